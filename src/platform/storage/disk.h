@@ -35,6 +35,8 @@ public:
     static std::vector<std::string> list(const std::string& folder);
 
 private:
+    bool is_faulty(DiskStep step, const std::string& path) const;
+    /// Runs one step. The call answers whether it succeeded, and leaves the reason in `errno` if not.
     std::error_code attempt(DiskStep step, const std::string& path, const std::function<bool()>& call) const;
     std::error_code write_temporary(const std::string& path, const std::string& temporary,
                                     std::string_view content) const;

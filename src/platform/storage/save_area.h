@@ -51,8 +51,12 @@ private:
         bool unsaved = false;             ///< The disk does not have that state yet.
         bool unreadable = false;          ///< What is on the disk must be kept aside before it is replaced.
         bool failure_reported = false;
+
+        bool operator==(const File&) const = default;
     };
 
+    void mark_removed(const std::string& name);
+    /// Brings the disk up to date with every unsaved file, as far as it lets us.
     void flush();
     std::error_code store(const std::string& name, File& file);
     void report(std::string_view what, const std::string& name, std::string_view why) const;
