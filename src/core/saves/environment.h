@@ -46,6 +46,8 @@ struct Belongings {
 struct Placement {
     Vec2 place{};
     Colour color{255, 255, 255};
+
+    bool operator==(const Placement&) const = default;
 };
 
 inline constexpr int section_count = 5;
