@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/draw_list.h"
+#include "platform/sdl/pictures.h"
+
+namespace tw {
+
+/// Turns a draw list into triangles, and sends each run of them that shares a texture to the renderer as one batch.
+class Presenter {
+public:
+    Presenter(SDL_Renderer* renderer, const std::string& assets, const Typeface& typeface);
+
+    /// Fills the renderer's whole target, and gives the number of batches that it took.
+    int paint(const DrawList& list);
+
+private:
+    void paint(const SpriteDraw& sprite);
+    void paint(const BoxDraw& box);
+    void paint(const GradientDraw& gradient);
+    void paint(const LineDraw& line);
+    void paint(const TriangleDraw& triangle);
+    void paint(const TextDraw& text);
+    void paint_letters(const SetText& text, Vec2 shift, SDL_Color colour);
+
+    Vec2 to_screen(Vec2 point) const { return (point - layer_corner_) * layer_scale_; }
+    void quad(const Patch& patch, const std::array<Vec2, 4>& corners, SDL_Color colour, bool blend = true);
+    void polygon(std::span<const Vec2> corners, const Paint& paint);
+    void use(SDL_Texture* texture, bool blend);
+    void vertex(Vec2 at, Vec2 uv, SDL_Color colour);
+    void flush();
+
+    SDL_Renderer* renderer_;
+    const Typeface& typeface_;
+    Pictures pictures_;
+
+    Rect screen_;
+    Vec2 layer_corner_;
+    double layer_scale_ = 1;
+
+    SDL_Texture* texture_ = nullptr;
+    bool blend_ = true;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int batches_ = 0;
+};
+
+}  // namespace tw
