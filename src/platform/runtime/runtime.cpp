@@ -11,10 +11,10 @@ Runtime::Runtime(const Platform& platform, Vec2 window_size)
       http(platform.http),
       window(window_size),
       canvas(platform.font),
-      mixer(platform.speaker) {}
+      audio(platform.speaker) {}
 
 Runtime::~Runtime() {
-    mixer.stop_all();
+    audio.stop_all();
 }
 
 void Runtime::start(Room first) {
@@ -27,7 +27,7 @@ void Runtime::start(Room first) {
 Runtime::Outcome Runtime::run_frame() {
     ++frame_;
     input.begin_frame();
-    mixer.begin_frame();
+    audio.begin_frame();
 
     pass(&Instance::on_async);
     pass(&Instance::on_begin_step);

@@ -12,7 +12,7 @@
 #include "platform/runtime/input.h"
 #include "platform/runtime/instance.h"
 #include "platform/runtime/kinds.h"
-#include "platform/runtime/mixer.h"
+#include "platform/runtime/audio.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/system.h"
 #include "platform/runtime/view.h"
@@ -42,7 +42,7 @@ public:
     /// These three take effect when the frame ends, after the room end handlers. The last room asked for wins.
     void change_room(Room next) { next_room_ = next; }
     void quit() { outcome_ = Outcome::quit; }
-    void restart() { outcome_ = Outcome::restart; }
+    void restart() { outcome_ = outcome_ == Outcome::quit ? Outcome::quit : Outcome::restart; }
 
     /// Takes over a new instance and runs its create handler.
     template <class T>
@@ -135,7 +135,7 @@ public:
     View view;
     Input input;
     Canvas canvas;
-    Mixer mixer;
+    Audio audio;
     Physics physics;
     Random random;
 

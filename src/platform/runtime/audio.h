@@ -7,9 +7,9 @@
 namespace tw {
 
 /// Passes sounds on to the speaker, and knows from their lengths and the frame count which are still playing.
-class Mixer {
+class Audio {
 public:
-    explicit Mixer(Speaker& speaker) : speaker_(speaker) {}
+    explicit Audio(Speaker& speaker) : speaker_(speaker) {}
 
     void begin_frame();
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/mixer.h"
+#include "platform/runtime/audio.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,27 +7,27 @@
 
 namespace tw {
 
-void Mixer::begin_frame() {
+void Audio::begin_frame() {
     for (Voice& voice : voices_) --voice.frames_left;
     std::erase_if(voices_, [](const Voice& voice) { return voice.frames_left <= 0; });
 }
 
-void Mixer::play(const Playback& playback) {
+void Audio::play(const Playback& playback) {
     const double length = playback.sound->seconds[static_cast<std::size_t>(playback.variant)] / playback.pitch;
     voices_.push_back(
         {playback.sound, playback.loop ? std::numeric_limits<double>::infinity() : length * frames_per_second});
     speaker_.play(playback);
 }
 
-bool Mixer::is_playing(const Sound& sound) const {
+bool Audio::is_playing(const Sound& sound) const {
     return std::ranges::find(voices_, &sound, &Voice::sound) != voices_.end();
 }
 
-void Mixer::stop(const Sound& sound) {
+void Audio::stop(const Sound& sound) {
     if (std::erase_if(voices_, [&](const Voice& voice) { return voice.sound == &sound; }) > 0) speaker_.stop(sound);
 }
 
-void Mixer::stop_all() {
+void Audio::stop_all() {
     voices_.clear();
     speaker_.stop_all();
 }

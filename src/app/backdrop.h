@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace tw {
+
+/// The backmost layer of every world room: the sky and the house at home, a painted panorama elsewhere.
+class Backdrop final : public Object {
+public:
+    Backdrop(Game& owner, Vec2 at);
+
+    void on_draw(Canvas& canvas) override;
+};
+
+}  // namespace tw

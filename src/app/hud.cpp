@@ -1,0 +1,134 @@
+#include "app/hud.h"
+
+#include <string>
+
+#include "app/hud_buttons.h"
+#include "core/panel.h"
+#include "pony/pony.h"
+
+namespace tw {
+namespace {
+
+using namespace grid;
+
+enum MoneyIcon { coin, star, get_stars };
+
+void draw_icon(const Game& game, Canvas& canvas, MoneyIcon icon, double x) {
+    canvas.sprite(art::SPMoneyIcons, icon, in_window(game, {x, 24}), {.scale = 0.35 * game.AH});
+}
+
+void draw_number(const Game& game, Canvas& canvas, const std::string& number, double x) {
+    DTT(canvas, in_window(game, {x, 26}), number, colours::yellow, Align::left, game.AW);
+}
+
+void draw_coins(const Game& game, Canvas& canvas, double x) {
+    draw_icon(game, canvas, coin, x);
+    draw_number(game, canvas, std::to_string(game.money), x + 20);
+}
+
+void run_counters(Game& game, Canvas& canvas) {
+    draw_coins(game, canvas, centre - 164);
+
+    if (pressed(game, canvas,
+                {art::SPMoneyIcons, get_stars, in_window(game, {centre + 60, 24}), 0.35 * game.AW, 0.4 * game.AW,
+                 mode_tint(game.isCameraMode)})) {
+        // WIRE(ads): o_donatemenu
+    }
+    const std::string stars = std::to_string(game.rubins);
+    draw_number(game, canvas, stars, centre + 80);
+    draw_icon(game, canvas, star, centre + 104 + 16 * static_cast<double>(stars.size() - 1));
+}
+
+void run_fridge_button(Game& game, Canvas& canvas) {
+    const Object* fridge = nullptr;  // WIRE(furniture): the home's fridge, if it exists
+    const o_pony* pony = game.pony_captured.get();
+    if (!fridge || !pony || std::abs(pony->pos.x - fridge->pos.x) >= 128) return;
+    if (hud_button(game, canvas, HudIcon::food, {centre, bottom_row})) {
+        // WIRE(items): o_refrigerator
+    }
+}
+
+/// Draws the button of a mode, and switches the mode when it is pressed. True when that has switched it on.
+bool switch_mode(const Game& game, Canvas& canvas, bool& mode, HudIcon icon, HudPlace place) {
+    if (!hud_button(game, canvas, icon, place, mode)) return false;
+    mode = !mode;
+    return mode;
+}
+
+void run_decorating_buttons(Game& game, Canvas& canvas) {
+    if (game.isColorMode) {
+        if (switch_mode(game, canvas, game.isFloorMode, HudIcon::floors, {R3, bottom_row})) game.isWallMode = false;
+        if (switch_mode(game, canvas, game.isWallMode, HudIcon::walls, {R2, bottom_row})) game.isFloorMode = false;
+        // WIRE(walls): the floor-pattern, wallpaper and overlay buttons
+    } else {
+        switch_mode(game, canvas, game.isMovementMode, HudIcon::move_furniture, {R2, bottom_row});
+    }
+    if (!game.isMovementMode) switch_mode(game, canvas, game.isColorMode, HudIcon::paint, {R1, bottom_row});
+}
+
+void end_editing(Game& game) {
+    // WIRE(walls): destroy the palette
+    game.isWallMode = game.isFloorMode = false;
+    game.objectReference = nullptr;
+}
+
+}  // namespace
+
+Hud::Hud(Game& owner, Vec2 at) : Object(owner, at) {
+    lasting = true;
+    depth = depths::hud;
+}
+
+void Hud::on_gui(Canvas& canvas) {
+    using enum PanelKind;
+    if (is_open(game, creation)) return;  // it covers the window, and hidden buttons must not act
+
+    if (is_open(game, furniture_menu, release) && !is_open(game, talk)) draw_coins(game, canvas, centre - 84);
+    if (is_world_room(game.room()) && !game.interactive_pony &&
+        !is_open(game, fridge, furniture_menu, furniture_purchase, video_offer)) {
+        run_main_hud(canvas);
+    }
+    if (game.interactive_pony && !is_open(game, wardrobe)) run_action_bar(game, canvas);
+}
+
+void Hud::run_main_hud(Canvas& canvas) {
+    const bool at_home = game.in(Room::room_game);
+    const bool editing = game.isColorMode || game.isMovementMode;
+
+    run_counters(game, canvas);
+    if (!editing && !game.onBarberChair) switch_mode(game, canvas, game.isCameraMode, HudIcon::camera, {R1, second_row});
+    if (game.isCameraMode) game.pony_captured = nullptr;
+    if (!editing && at_home && hud_button(game, canvas, HudIcon::furniture, {L1, second_row})) {
+        // WIRE(furniture): o_furmenu
+    }
+    if (game.isCameraMode && !game.isMovementMode) drag_camera();
+
+    // WIRE(walls): colour picking
+    if (!editing) end_editing(game);
+
+    run_fridge_button(game, canvas);
+    if (!editing) run_travel_buttons(game, canvas);
+    if (!game.isColorMode && hud_button(game, canvas, HudIcon::main_menu, {L1, bottom_row})) {
+        game.view_scale = 1;
+        game.change_room(Room::room_menu);
+    }
+    if (at_home) run_decorating_buttons(game, canvas);
+    if (!game.isColorMode && !game.in(Room::room_underwater) &&
+        hud_button(game, canvas, HudIcon::inventory, {L2, bottom_row})) {
+        // WIRE(items): o_inventory
+    }
+}
+
+void Hud::drag_camera() {
+    const double pointer_x = game.pointer_in_room().x;
+    if (game.input.pressed()) drag_x = pointer_x;
+    if (game.input.held()) {
+        game.camera.x += drag_x - pointer_x;
+    } else {
+        game.camera.x -= slidePowerX / 20;
+        slidePowerX -= slidePowerX / 20;
+    }
+    if (game.input.released()) slidePowerX = 4 * (pointer_x - drag_x);
+}
+
+}  // namespace tw

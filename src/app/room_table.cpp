@@ -1,0 +1,85 @@
+#include "app/room_table.h"
+
+#include "ads/consent.h"
+#include "app/backdrop.h"
+#include "app/controller.h"
+#include "app/hud.h"
+#include "core/playfield.h"
+
+namespace tw {
+namespace {
+
+void start_up(Game& game) {
+    game.randomize();
+    game.create<Controller>();
+    game.create<Backdrop>();
+    game.create<Hud>();
+
+    // WIRE(items): the lasting ItemMaker
+
+    // WIRE(ads): advAppodeal, ADVERS2
+    game.change_room(Room::room_menu);
+}
+
+void set_up_world(Game& game) {
+    game.camera = {4096, 2148};
+    game.create<o_block_floor>({room_size.x / 2, 2290});
+    game.create<o_block_floor>({room_size.x / 2, 1200});
+    game.create<o_block256>({1678, 1582});
+    game.create<o_block256>({game.in(Room::room_game) ? 7274.0 : 5974.0, 1582});
+}
+
+}  // namespace
+
+void run_creation_code(Game& game, Room room) {
+    if (is_world_room(room)) set_up_world(game);
+
+    switch (room) {
+        case Room::room_gdpr:
+            game.create<o_gdpr>();
+            break;
+        case Room::room_ini:
+            start_up(game);
+            break;
+        case Room::room_menu:
+            // WIRE(screens): o_menugame
+            break;
+        case Room::room_game:
+            // WIRE(furniture): o_home_door
+
+            // WIRE(walls): o_home_hoseBASE
+            break;
+        case Room::room_street:
+            // WIRE(outdoors)
+            break;
+        case Room::room_beach:
+            // WIRE(outdoors)
+            break;
+        case Room::room_barbershop:
+            // WIRE(outdoors)
+            break;
+        case Room::room_underwater:
+            // WIRE(outdoors)
+            break;
+        case Room::room_shop:
+            // WIRE(shops)
+            break;
+        case Room::room_icecream:
+            // WIRE(shops)
+            break;
+        case Room::room_work:
+            // WIRE(shops)
+            break;
+        case Room::room_cwork:
+            // WIRE(shops)
+            break;
+        case Room::room_hatshop:
+            // WIRE(wear)
+            break;
+        case Room::room_clothshop:
+            // WIRE(wear)
+            break;
+    }
+}
+
+}  // namespace tw

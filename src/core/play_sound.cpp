@@ -1,0 +1,27 @@
+#include "core/play_sound.h"
+
+namespace tw {
+namespace {
+
+constexpr double full_volume_range = 256;
+
+void play(Game& game, Playback playback) {
+    playback.variant = game.random.whole(0, playback.sound->variants() - 1);
+    game.audio.play(playback);
+}
+
+}  // namespace
+
+void SND_play_global(Game& game, const Sound& sound, double pitch) {
+    if (game.enable_sounds) play(game, {.sound = &sound, .pitch = pitch});
+}
+
+void SND_play_pony(const Object& caller, const Sound& sound, double extra_range, double pitch) {
+    Game& game = caller.game;
+    if (!game.enable_sounds) return;
+    game.audio.place_listener(game.camera);
+    const SoundSource source{caller.pos, full_volume_range, full_volume_range + extra_range};
+    play(game, {.sound = &sound, .pitch = pitch, .source = source});
+}
+
+}  // namespace tw

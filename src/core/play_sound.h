@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace tw {
+
+// Both play one of the sound's variants, picked at random, and both are silent while sounds are switched off.
+
+void SND_play_global(Game& game, const Sound& sound, double pitch = 1);
+
+/// From where the caller is: at full volume within 256 pixels of the camera target, fading over `extra_range` more.
+void SND_play_pony(const Object& caller, const Sound& sound, double extra_range, double pitch);
+
+}  // namespace tw

@@ -1,0 +1,43 @@
+#include "core/travel.h"
+
+#include "core/fades.h"
+
+namespace tw {
+namespace {
+
+/// A travel under way. It arrives even when the room has meanwhile changed by other means.
+class Journey final : public Object {
+public:
+    Journey(Game& owner, Vec2 at, Room destination) : Object(owner, at), moveLocation(destination) {
+        lasting = true;
+        arrival_.set(seconds(1));
+    }
+
+private:
+    void arrive() {
+        game.change_room(moveLocation);
+        destroy();
+    }
+
+    Room moveLocation;
+    Timer arrival_{this, [this] { arrive(); }};
+};
+
+}  // namespace
+
+void travel(Game& game, Room destination) {
+    game.create<part_blackend>();
+    game.destroy_all<Journey>();
+    game.create<Journey>({}, destination);
+}
+
+void resume_or_record_location(Game& game) {
+    if (!game.isStarted) {
+        game.change_room(room_of(saved_location(game.saves)));
+        game.isStarted = true;
+    } else if (const auto location = location_of(game.room())) {
+        SCR_SaveRoomIndex(game.saves, *location);
+    }
+}
+
+}  // namespace tw

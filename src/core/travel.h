@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace tw {
+
+/// Fades to black and changes the room a second later. Another travel within that second takes its place.
+void travel(Game& game, Room destination);
+
+/// Before `isStarted`, goes to the saved location. From then on, records the world room that the game is in.
+void resume_or_record_location(Game& game);
+
+}  // namespace tw
