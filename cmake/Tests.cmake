@@ -1,4 +1,4 @@
-# The tests and the gallery. Plain `make` leaves them out.
+# The tests and the gallery.
 
 enable_testing()
 find_package(GTest REQUIRED)
