@@ -24,7 +24,7 @@ foreach(folder IN LISTS folders)
     add_dependencies(tests ${name}_tests)
   endif()
 endforeach()
-target_link_libraries(platform_tests PRIVATE synthesiser PkgConfig::SDL PkgConfig::OPENAL)
+target_link_libraries(platform_tests PRIVATE PkgConfig::SDL PkgConfig::OPENAL)
 
 file(GLOB gallery_sources CONFIGURE_DEPENDS gallery/*.cpp)
 add_executable(screen_gallery ${gallery_sources})
