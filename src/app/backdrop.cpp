@@ -1,5 +1,6 @@
 #include "app/backdrop.h"
 
+#include "art/backdrops.h"
 #include "core/depths.h"
 #include "core/playfield.h"
 
@@ -16,6 +17,31 @@ void draw_sunset_and_silhouette(const Game& game, Canvas& canvas) {
     canvas.triangle({7720, 1715}, {1473, 1715}, {7554, 1246}, black);
 }
 
+/// The scenery of a room away from home: a row of strips, long enough for the widest window at the camera's stops.
+struct Panorama {
+    Room room;
+    const Sheet& sheet;
+    int frames[6];  ///< From left to right.
+};
+
+constexpr Panorama panoramas[]{
+    {Room::room_street, art::spr_bg_street_tiles, {4, 0, 1, 2, 3, 5}},
+    {Room::room_beach, art::spr_bg_beach, {4, 0, 1, 2, 3, 5}},
+    {Room::room_barbershop, art::spr_bg_barber, {4, 0, 1, 2, 3, 5}},
+    {Room::room_underwater, art::spr_bg_diving, {3, 0, 1, 2, 3, 0}},
+};
+
+void draw_panorama(const Game& game, Canvas& canvas, const Panorama& panorama) {
+    constexpr double scale = 1.2, width = 873 * scale;
+    const Rect view = game.visible_area();
+    Vec2 corner{1848 - width, 1334};
+    for (const int frame : panorama.frames) {
+        const bool seen = corner.x < view.right && corner.x + width > view.left;
+        if (seen) canvas.sprite(panorama.sheet, frame, corner, {.scale = scale});
+        corner.x += width;
+    }
+}
+
 }  // namespace
 
 Backdrop::Backdrop(Game& owner, Vec2 at) : Object(owner, at) {
@@ -28,8 +54,9 @@ void Backdrop::on_draw(Canvas& canvas) {
     if (game.in(Room::room_game)) {
         if (game.game_quailty == Quality::high) draw_sunset_and_silhouette(game, canvas);
         // WIRE(walls): sections and edit handles
-    } else if (is_world_room(game.room())) {
-        // WIRE(outdoors): the strips
+    }
+    for (const Panorama& panorama : panoramas) {
+        if (game.in(panorama.room)) draw_panorama(game, canvas, panorama);
     }
 }
 

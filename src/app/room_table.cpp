@@ -5,6 +5,9 @@
 #include "app/controller.h"
 #include "app/hud.h"
 #include "core/playfield.h"
+#include "town/barber_chair.h"
+#include "town/dive.h"
+#include "town/outdoor_props.h"
 
 namespace tw {
 namespace {
@@ -50,16 +53,21 @@ void run_creation_code(Game& game, Room room) {
             // WIRE(walls): o_home_hoseBASE
             break;
         case Room::room_street:
-            // WIRE(outdoors)
+            game.create<o_campfur>(barber_stall);
+            game.create<o_campfood>(food_stall);
+            game.create<o_camphat>(hat_stall);
+            game.create<o_slide>({5737, 2143});
             break;
         case Room::room_beach:
-            // WIRE(outdoors)
+            game.create<o_beach_chair>({4098, 2221}, 0);
+            game.create<o_beach_chair>({4282, 2221}, 1);
+            game.create<o_ball>({4096, 2276});
             break;
         case Room::room_barbershop:
-            // WIRE(outdoors)
+            game.create<o_barber_chair>({3914, 2221});
             break;
         case Room::room_underwater:
-            // WIRE(outdoors)
+            game.create<o_underwater>();
             break;
         case Room::room_shop:
             // WIRE(shops)

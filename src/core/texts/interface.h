@@ -85,6 +85,10 @@ inline constexpr std::array<Text, 12> STR_WORK_S{{
     {"Diamond#(Strength ", "Алмаз#(Прочность "},
 }};
 
+// The barber's panel.
+inline constexpr Text STR_BARBER01{"Hairs", "Причёска"};
+inline constexpr Text STR_BARBER02{"Hair Color", "Цвет волос"};
+
 inline constexpr Text STR_COMMBREAK{"Commercial break", "Рекламная пауза"};
 
 // The settings panel.

@@ -1,0 +1,74 @@
+#include "town/dive.h"
+
+#include "art/outdoors.h"
+#include "core/depths.h"
+#include "core/fades.h"
+#include "pony/pony.h"
+#include "town/sea_life.h"
+
+namespace tw {
+namespace {
+
+constexpr int room_y = 2148;  // the room's middle line
+
+constexpr Colour aqua{35, 247, 255};
+constexpr Colour cyan{0, 255, 255};
+
+/// A height at which something may turn up.
+double random_level(Random& random) {
+    return random.whole(room_y - 450, room_y + 150);
+}
+
+}  // namespace
+
+o_underwater::o_underwater(Game& owner, Vec2 at) : Object(owner, at) {
+    depth = depths::under_hud;
+    next_spawn_.set(15);
+    next_breath_.set(15);
+}
+
+void o_underwater::spawn() {
+    Random& random = game.random;
+    const bool from_left = random.whole(0, 64) < 32;
+    game.create<o_fishes>({from_left ? 2000.0 : 6000.0, random_level(random)}, from_left ? 1 : -1);
+    if (random.whole(0, 384) < 16) {
+        game.create<o_starobject>({static_cast<double>(random.whole(3000, 5000)), random_level(random)});
+    }
+    next_spawn_.set(seconds(random.whole(5, 7)));
+}
+
+void o_underwater::breathe() {
+    next_breath_.set(seconds(0.5));
+    if (remaining_air > 0) {
+        remaining_air -= 0.5;
+        return;
+    }
+
+    if (o_pony* pony = pony_inst.get()) {
+        pony->pony_layer = Location::beach;
+        pony->save_request.set(1);
+    }
+    if (!std::exchange(isCreated, true)) {
+        game.create<part_blackend>();
+        surface_.set(seconds(1));
+    }
+}
+
+void o_underwater::on_gui(Canvas& canvas) {
+    if (!pony_inst) pony_inst = game.nearest<o_pony>(pos);
+    canvas.rectangle(canvas.window(), {aqua, 0.5});
+    draw_air(canvas);
+}
+
+void o_underwater::draw_air(Canvas& canvas) const {
+    const Rect gauge{game.W - 300, game.H - 64, game.W - 100, game.H - 32};
+    canvas.rounded(gauge, 10, {colours::black});
+
+    Rect air = gauge.grown(-4);
+    air.left = air.right - air.width() * remaining_air / 100;
+    canvas.rounded(air, 6, {cyan});
+    canvas.rounded(gauge, 10, {.colour = colours::cream, .stroke = 2});
+    canvas.sprite(art::diving_icon, 0, {game.W - 64, game.H - 64}, {.scale = game.W / 1600});
+}
+
+}  // namespace tw
