@@ -3,6 +3,7 @@
 #include "core/panel.h"
 #include "core/playfield.h"
 #include "core/ui.h"
+#include "house/fixture.h"
 #include "pony/pony.h"
 
 namespace tw {
@@ -51,7 +52,7 @@ void follow(Game& game) {
 }
 
 void glide_to_open_fridge(Game& game) {
-    const Object* fridge = nullptr;  // WIRE(furniture): the home's fridge, if it exists
+    const Object* fridge = find_fixture(game, Piece::fridge);
     if (!fridge || !is_open(game, PanelKind::fridge)) return;
     game.pony_captured = game.mypony = nullptr;
     if (!is_open(game, PanelKind::inventory)) ease_towards(game, fridge->pos.x, 10);

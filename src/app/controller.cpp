@@ -11,6 +11,7 @@
 #include "core/texts/interface.h"
 #include "core/travel.h"
 #include "core/ui.h"
+#include "house/fixture.h"
 #include "platform/storage/save_area.h"
 #include "pony/pony.h"
 #include "pony/soul.h"
@@ -69,7 +70,7 @@ void Controller::on_room_start() {
 void Controller::set_up_home() {
     SCR_LoadFur(game.saves, game);
     SCR_LoadWalls(game);
-    // WIRE(furniture): SCR_CreateFur
+    SCR_CreateFur(game);
     if (isFirstLoaded && game.isFirstStart) {
         isFirstLoaded = game.isFirstStart = false;
         SCR_SaveEnv(game);

@@ -4,6 +4,8 @@
 
 #include "app/hud_buttons.h"
 #include "core/panel.h"
+#include "house/fixture.h"
+#include "house/furniture_menu.h"
 #include "pony/pony.h"
 
 namespace tw {
@@ -40,7 +42,7 @@ void run_counters(Game& game, Canvas& canvas) {
 }
 
 void run_fridge_button(Game& game, Canvas& canvas) {
-    const Object* fridge = nullptr;  // WIRE(furniture): the home's fridge, if it exists
+    const Object* fridge = find_fixture(game, Piece::fridge);
     const o_pony* pony = game.pony_captured.get();
     if (!fridge || !pony || std::abs(pony->pos.x - fridge->pos.x) >= 128) return;
     if (hud_button(game, canvas, HudIcon::food, {centre, bottom_row})) {
@@ -96,10 +98,11 @@ void Hud::run_main_hud(Canvas& canvas) {
     const bool editing = game.isColorMode || game.isMovementMode;
 
     run_counters(game, canvas);
-    if (!editing && !game.onBarberChair) switch_mode(game, canvas, game.isCameraMode, HudIcon::camera, {R1, second_row});
+    if (!editing && !game.onBarberChair)
+        switch_mode(game, canvas, game.isCameraMode, HudIcon::camera, {R1, second_row});
     if (game.isCameraMode) game.pony_captured = nullptr;
     if (!editing && at_home && hud_button(game, canvas, HudIcon::furniture, {L1, second_row})) {
-        // WIRE(furniture): o_furmenu
+        game.create<o_furmenu>();
     }
     if (game.isCameraMode && !game.isMovementMode) drag_camera();
 

@@ -5,6 +5,7 @@
 #include "app/controller.h"
 #include "app/hud.h"
 #include "core/playfield.h"
+#include "house/door.h"
 #include "town/barber_chair.h"
 #include "town/dive.h"
 #include "town/outdoor_props.h"
@@ -48,7 +49,7 @@ void run_creation_code(Game& game, Room room) {
             // WIRE(screens): o_menugame
             break;
         case Room::room_game:
-            // WIRE(furniture): o_home_door
+            game.create<o_home_door>({1975, 2110});
 
             // WIRE(walls): o_home_hoseBASE
             break;

@@ -32,6 +32,16 @@ inline constexpr Text STR_FRIG0{"Fridge", "Холодильник"};
 inline constexpr Text STR_FRIG1{"Click on the food to take it.", "Нажмите на еду, чтобы взять её"};
 inline constexpr Text STR_FRIG2{"Fridge is empty!", "Холодильник пуст!"};
 
+// The furniture catalogue. The models' names stand with their prices, in house/catalogue.cpp.
+inline constexpr Text furniture_title{"Furniture", "Мебель"};
+/// The key to a model's badge.
+inline constexpr std::array<Text, 3> furniture_states{{
+    {"For sale", "Продаётся"},
+    {"Yours", "Твоё"},
+    {"At home", "Стоит дома"},
+}};
+inline constexpr Text furniture_bought{"Bought!", "Куплено!"};
+
 /// The heading of a tip.
 inline constexpr Text STR_HELP00{"Tip: ", "Подсказка: "};
 /// The tips of the first run, in the order in which they appear.

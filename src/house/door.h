@@ -1,0 +1,17 @@
+#pragma once
+
+#include "art/furniture.h"
+#include "core/depths.h"
+#include "core/game.h"
+
+namespace tw {
+
+/// The front door. It is only a picture: the way out is a button of the HUD.
+class o_home_door final : public Object {
+public:
+    o_home_door(Game& owner, Vec2 at) : Object(owner, at) { depth = depths::pictures; }
+
+    void on_draw(Canvas& canvas) override { canvas.sprite(art::front_door, 0, pos); }
+};
+
+}  // namespace tw

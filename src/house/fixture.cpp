@@ -1,0 +1,131 @@
+#include "house/fixture.h"
+
+#include "core/ui.h"
+#include "house/bath_layer.h"
+#include "house/fixture_kinds.h"
+#include "pony/pony.h"
+
+namespace tw {
+namespace {
+
+constexpr double xMinLimit = 2415;
+constexpr double xMaxLimit = 7100;
+constexpr double pick_reach = 128;
+constexpr int dragged_depth = 10;
+constexpr Colour selection_colour{0, 255, 255};
+
+/// A little narrower than the model's outline, so that neighbours may stand shoulder to shoulder.
+Rect shape_of(const FixtureKind& kind, int model) {
+    const Rect drawn = kind.outline.bounds(model).scaled(kind.scale).grown(-24);
+    return {drawn.left, -kind.above, drawn.right, kind.below};
+}
+
+bool a_pony_is_carried(Game& game) {
+    for (const o_pony& pony : game.all<o_pony>()) {
+        if (pony.Pony_taked) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Fixture::Fixture(Game& owner, Vec2 at, Piece which, int which_model)
+    : Furniture(owner, at, fixture_kinds[which].seat),
+      piece(which),
+      model(std::min(which_model, fixture_kinds[which].outline.frames() - 1)),  // the file has room for a third lamp
+      shape_(shape_of(fixture_kinds[which], model)) {
+    depth = fixture_kinds[piece].resting_depth;
+}
+
+void Fixture::on_create() {
+    if (piece == Piece::bath) game.create<o_home_bath_backlayer>(pos, *this);
+}
+
+void Fixture::on_destroy() {
+    end_capture();
+    if (piece == Piece::bath) game.destroy_all<o_home_bath_backlayer>();
+}
+
+void Fixture::restore(const HomeLayout& home) {
+    pos = home.pieces[piece]->place;
+    color = home.pieces[piece]->color;
+}
+
+void Fixture::on_step() {
+    if (capture_has_lapsed()) give_up_capture();
+    if (!game.isObjectCaptured) answer_pointer();
+    if (zanyato) isMoving = false;
+    depth = isMoving ? dragged_depth : fixture_kinds[piece].resting_depth;
+
+    if (selected() && game.input.released() && fits_at(game.pointer_in_room())) end_capture();
+    if (isMoving && !a_pony_is_carried(game)) follow_pointer();
+}
+
+bool Fixture::capture_has_lapsed() const {
+    if (capture_ == Capture::none) return false;
+    return !selected() || !(capture_ == Capture::for_moving ? game.isMovementMode : game.isColorMode);
+}
+
+void Fixture::answer_pointer() {
+    const Vec2 pointer = game.pointer_in_room();
+    const bool selects_itself = piece == Piece::toilet || piece == Piece::fridge;
+    if (game.isColorMode && selects_itself && s_meetadv(game, pointer, pos, 256) == Hit::held) {
+        capture(Capture::for_painting);
+    } else if (game.isMovementMode && !zanyato && game.input.pressed() &&
+               Rect::around(pos, pick_reach, pick_reach).contains(pointer)) {
+        capture(Capture::for_moving);
+        isMoving = true;
+        taken_from_x_ = pos.x;
+    }
+}
+
+void Fixture::capture(Capture purpose) {
+    capture_ = purpose;
+    game.isObjectCaptured = true;
+    game.objectReference = this;
+}
+
+void Fixture::end_capture() {
+    if (capture_ != Capture::none) game.isObjectCaptured = false;
+    capture_ = Capture::none;
+    isMoving = false;
+}
+
+/// A fixture that was never put down goes back, rather than stay on top of another.
+void Fixture::give_up_capture() {
+    if (isMoving) pos.x = taken_from_x_;
+    end_capture();
+}
+
+void Fixture::follow_pointer() {
+    blinkColor = fits_at(pos) ? colours::green : colours::red;
+    pos.x = std::clamp(game.pointer_in_room().x, xMinLimit, xMaxLimit);
+}
+
+void Fixture::on_draw(Canvas& canvas) {
+    draw_model(canvas, piece, model, pos, color);
+    if (!isMoving && !selected()) return;
+    const FixtureKind& kind = fixture_kinds[piece];
+    canvas.sprite(kind.outline, model, pos, {.scale = kind.scale, .tint = isMoving ? blinkColor : selection_colour});
+}
+
+Fixture* find_fixture(Game& game, Piece piece) {
+    for (Fixture& fixture : game.all<Fixture>()) {
+        if (fixture.piece == piece) return &fixture;
+    }
+    return nullptr;
+}
+
+void SCR_CreateFur(Game& game) {
+    if (!game.in(Room::room_game)) return;
+    for (int index = 0; index < piece_count; ++index) {
+        const auto piece = static_cast<Piece>(index);
+        const int model = piece == Piece::tv ? 0 : game.fur_used[piece];
+        Fixture* const standing = find_fixture(game, piece);
+        if (standing && model == no_model) standing->destroy();
+        if (!standing && model != no_model) game.create<Fixture>(default_placement(piece).place, piece, model);
+    }
+    SCR_LoadEnv(game);
+}
+
+}  // namespace tw
