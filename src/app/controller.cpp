@@ -13,6 +13,7 @@
 #include "core/ui.h"
 #include "house/fixture.h"
 #include "platform/storage/save_area.h"
+#include "pony/particles.h"
 #include "pony/pony.h"
 #include "pony/soul.h"
 #include "sounds.h"
@@ -123,7 +124,7 @@ void Controller::play_world_music() {
 }
 
 void Controller::keep_sparkle_loop_going() {
-    const bool sparkling = false;  // WIRE(ponylook): game.exists<o_part_bloom>()
+    const bool sparkling = game.exists<o_part_bloom>();
     if (sparkling && !is_mobile(game) && !game.audio.is_playing(sfx::snd_magicloop)) {
         SND_play_global(game, sfx::snd_magicloop);
     }
