@@ -34,7 +34,8 @@ public:
     o_pony(Game& owner, Vec2 at);
 
     // WIRE(ponylife): on_begin_step, on_step, on_contacts
-    // WIRE(ponylook): on_draw, on_gui
+    void on_draw(Canvas& canvas) override;
+    void on_gui(Canvas& canvas) override;
     Rect box() const override { return Rect{-200, -230, 200, 330}.scaled(Main_scale).moved(pos); }
 
     Handle<o_pony_soul> soul_ref;

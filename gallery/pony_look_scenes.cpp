@@ -1,0 +1,226 @@
+#include <fmt/core.h>
+
+#include "gallery.h"
+#include "pony/look/look.h"
+
+// Model sheets: each cell is a pony of the real game, set up, played for a while and painted on its own.
+
+namespace tw {
+namespace {
+
+struct Palette {
+    Colour coat, mane, eyes;
+};
+
+constexpr Palette palettes[] = {
+    {{255, 217, 168}, {226, 112, 90}, {88, 184, 120}},   {{191, 230, 242}, {143, 123, 224}, {240, 160, 64}},
+    {{20, 20, 24}, {224, 64, 96}, {96, 208, 255}},       {{251, 198, 216}, {111, 207, 180}, {122, 140, 240}},
+    {{255, 255, 255}, {255, 244, 192}, {160, 112, 224}}, {{138, 90, 58}, {42, 28, 24}, {112, 192, 80}},
+    {{212, 240, 184}, {249, 160, 200}, {160, 112, 224}},
+};
+
+class ModelSheet : public testing::Test {
+protected:
+    static constexpr int columns = 10;
+    static constexpr Vec2 cell{190, 230};
+
+    ModelSheet() { play.start_in(Room::room_game); }
+
+    /// Replaces the pony with a calm one in the next colours, which sits on the floor and faces the viewer.
+    o_pony& next_pony(double year = 2.5) {
+        Game& game = play.game();
+        game.destroy_all<o_pony>();
+        auto& pony = game.create<o_pony>({4096, 2320});
+        static_cast<StateRecord&>(pony) = {test_pony(year)};
+        pony.my_rag_body.set_velocity({});
+        pony.Side_timelast = 10'000;
+        pony.Side = false;
+
+        const Palette& palette = palettes[static_cast<std::size_t>(cells_) % std::size(palettes)];
+        pony.Color_main = palette.coat;
+        pony.Color_outline = pony.Color_eye2 = mix(palette.coat, colours::black, 0.25);
+        pony.Color_hair = palette.mane;
+        pony.Color_eye = palette.eyes;
+        pony.current_hair = cells_ % hair_count;
+        pony.Pos_hoov[0].r = -35;
+        pony.Pos_hoov[1].r = 35;
+        return pony;
+    }
+
+    void add(const std::string& caption, int frames_later = 0) {
+        play.frames(frames_later);
+        const o_pony& pony = play.pony();
+        Canvas& canvas = play.game().canvas;
+        canvas.begin_world({}, {});
+        const Rig rig(pony);
+        paint_pony(canvas, pony, rig);
+
+        const int row = cells_ / columns, column = cells_ % columns;
+        const Vec2 middle{(column + 0.5) * cell.x, (row + 0.5) * cell.y};
+        for (const Draw& draw : canvas.list().world) {
+            SpriteDraw sprite = std::get<SpriteDraw>(draw);
+            sprite.at += middle - rig.head.at;
+            sheet_.gui.emplace_back(sprite);
+        }
+        sheet_.gui.emplace_back(
+            TextDraw{caption, middle + Vec2{0, 104}, {.size = 16, .colour = colours::plum, .align = Align::centre}});
+        sheet_.window = {columns * cell.x, (row + 1) * cell.y + 10};
+        ++cells_;
+    }
+
+    void TearDown() override {
+        sheet_.background = {222, 204, 234};
+        shoot(sheet_, fmt::format("pony_{}", testing::UnitTest::GetInstance()->current_test_info()->name()));
+    }
+
+    Play play;
+
+private:
+    DrawList sheet_;
+    int cells_ = 0;
+};
+
+TEST_F(ModelSheet, manes) {
+    for (const bool behind : {false, true}) {
+        for (int mane = 0; mane < hair_count; ++mane) {
+            next_pony().Side = behind;
+            add(fmt::format("mane {}", mane));
+        }
+    }
+}
+
+TEST_F(ModelSheet, ages_and_races) {
+    for (const std::string race : {"earth", "unicorn", "pegasus"}) {
+        for (const bool behind : {false, true}) {
+            for (const double year : {0.0, 0.9, 1.0, 1.9, 2.5}) {
+                o_pony& pony = next_pony(year);
+                pony.Side = behind;
+                pony.year_draw_hair = year >= 2;
+                pony.corn_visible = race == "unicorn";
+                pony.Wing_visible = race == "pegasus";
+                pony.Wing = year != 1.9;
+                add(fmt::format("{}, {} years", race, year));
+            }
+        }
+    }
+}
+
+TEST_F(ModelSheet, faces) {
+    for (int eye = 0; eye <= 10; ++eye) {
+        next_pony().Eye = eye;
+        add(fmt::format("eye {}", eye));
+    }
+    for (int lid = 1; lid <= 4; ++lid) {
+        next_pony().Eye0 = lid;
+        add(fmt::format("lid {}", lid));
+    }
+    for (int mouth = 0; mouth <= 43; mouth += mouth < 13 ? 1 : 2) {
+        o_pony& pony = next_pony();
+        pony.mouth = mouth;
+        pony.EyeM = true;
+        add(fmt::format("mouth {}", mouth));
+    }
+}
+
+TEST_F(ModelSheet, care) {
+    const std::pair<const char*, void (*)(o_pony&)> conditions[] = {
+        {"dirty", [](o_pony& pony) { pony.PonyIsDirty = true; }},
+        {"wet", [](o_pony& pony) { pony.PonyIsWet = 1; }},
+        {"soaped", [](o_pony& pony) { pony.PonyInSoap = true; }},
+        {"bottle", [](o_pony& pony) { pony.item_bottle_on = true; }},
+        {"teat and nappy", [](o_pony& pony) { pony.item_soska_on = pony.item_pampers_on = true; }},
+    };
+    for (const double year : {0.0, 2.5}) {
+        for (const bool behind : {false, true}) {
+            for (const auto& [caption, bring_about] : conditions) {
+                o_pony& pony = next_pony(year);
+                pony.Side = behind;
+                bring_about(pony);
+                add(caption);
+            }
+        }
+    }
+    play.enter(Room::room_underwater);
+    for (const double year : {0.0, 2.5}) {
+        next_pony(year);
+        add("diving");
+    }
+}
+
+TEST_F(ModelSheet, poses) {
+    const std::tuple<const char*, Pose, Seat> poses[] = {
+        {"on its face", Pose::lying_face, Seat::none},
+        {"on its back", Pose::lying_spine, Seat::none},
+        {"crawling left", Pose::lying_left_walk, Seat::none},
+        {"crawling right", Pose::lying_right_walk, Seat::none},
+        {"resting left", Pose::lying_left, Seat::none},
+        {"resting right", Pose::lying_right, Seat::none},
+        {"chair", Pose::sit_on_chair, Seat::chair},
+        {"toilet", Pose::sit_on_toilet, Seat::toilet},
+        {"bath", Pose::on_bath, Seat::bath},
+        {"bed", Pose::on_bed, Seat::bed},
+    };
+    for (const bool winged : {false, true}) {
+        for (const auto& [caption, pose, seat] : poses) {
+            o_pony& pony = next_pony();
+            play.game().create<Furniture>(pony.pos, seat);
+            pony.Wing_visible = winged;
+            pony.is_ragdoll = false;
+            // A pony rests as its last crawl left it.
+            if (pose == Pose::lying_left || pose == Pose::lying_right) {
+                pony.Animation = pose == Pose::lying_left ? Pose::lying_left_walk : Pose::lying_right_walk;
+                play.frames(8);
+            }
+            pony.Animation = pose;
+            add(caption, 2);
+        }
+    }
+}
+
+TEST_F(ModelSheet, reactions) {
+    const std::tuple<const char*, bool o_pony::*, int> reactions[] = {
+        {"wow", &o_pony::SmEm_wow, 2},
+        {"poor me", &o_pony::SmEm_poor, 2},
+        {"likes it", &o_pony::SmEm_like, 2},
+        {"no", &o_pony::SmEm_no, 2},
+        {"fright", &o_pony::scare, 25},
+        {"trembling", &o_pony::shake, 35},
+        {"pain", &o_pony::pain, 8},
+        {"crying", &o_pony::cry, 50},
+        {"laughing", &o_pony::laugh, 30},
+        {"scream", &o_pony::Scream, 15},
+        {"sneeze", &o_pony::Chih, 110},
+        {"cough", &o_pony::Kashel, 8},
+        {"yawn", &o_pony::Zevok, 40},
+        {"chewing", &o_pony::Eating, 20},
+        {"swallowing", &o_pony::EatingOver, 15},
+        {"spitting", &o_pony::EatingOverB, 12},
+        {"dozing off", &o_pony::IsSleepStart, 150},
+        {"asleep", &o_pony::IsSleep, 20},
+        {"waking", &o_pony::IsSleepEnd, 20},
+        {"straining", &o_pony::ICrapDown, 40},
+    };
+    for (const auto& [caption, flag, frames] : reactions) {
+        o_pony& pony = next_pony();
+        pony.pony_sleep = 500;
+        play.frames(40);
+        pony.*flag = true;
+        add(caption, frames);
+    }
+}
+
+}  // namespace
+
+TEST_P(Screen, pony_in_focus) {
+    play.start_in(Room::room_game);
+    play.frames(120);
+    o_pony& pony = play.pony();
+    pony.item_pampers_on = true;
+    pony.pony_food = 350;
+    pony.pony_shit = 500;
+    play.tap(play.in_window(pony.pos - Vec2{0, 150}));
+    play.frames(30);
+    shoot("pony_in_focus");
+}
+
+}  // namespace tw
