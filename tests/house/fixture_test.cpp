@@ -1,0 +1,139 @@
+#include "house/fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "house/fixture_kinds.h"
+#include "pony/pony.h"
+#include "support/play.h"
+
+namespace tw {
+namespace {
+
+constexpr Colour cyan{0, 255, 255};
+
+class Fixtures : public testing::Test {
+protected:
+    Fixtures() {
+        play.start_in(Room::room_game);
+        game().pony_captured = nullptr;
+    }
+
+    Game& game() { return play.game(); }
+    Fixture& the(Piece piece) { return *find_fixture(game(), piece); }
+
+    /// Brings a point of the room into the middle of the window and points at it.
+    void point_at(Vec2 point) {
+        game().camera.x = point.x;
+        play.frames();
+        play.move_to(play.in_window(point));
+    }
+    void pick_up(Piece piece, Vec2 offset = {}) {
+        game().isMovementMode = true;
+        point_at(the(piece).pos + offset);
+        play.press();
+    }
+    void carry_to(Vec2 point) {
+        point_at(point);
+        play.frames();
+    }
+    Colour outline_of(Piece piece) { return play.sprites(fixture_kinds[piece].outline).at(0).look.tint; }
+
+    Play play;
+};
+
+TEST_F(Fixtures, EveryPieceOfANewHomeCanBeLiftedAndPutBackWhereverItIsHeld) {
+    ASSERT_EQ(game().count<Fixture>(), piece_count);
+    for (int index = 0; index < piece_count; ++index) {
+        const auto piece = static_cast<Piece>(index);
+        for (const double height : {-125.0, 0.0, 125.0}) {
+            SCOPED_TRACE(testing::Message() << "piece " << index << " held at " << height);
+            pick_up(piece, {0, height});
+            ASSERT_TRUE(the(piece).isMoving);
+            EXPECT_EQ(outline_of(piece), colours::green);
+            play.release();
+            ASSERT_FALSE(the(piece).isMoving);
+            EXPECT_EQ(outline_of(piece), cyan);
+            EXPECT_LT(distance(the(piece).pos, default_placement(piece).place), 6);
+        }
+    }
+}
+
+TEST_F(Fixtures, ADropOnAnotherPieceIsRefusedUntilAFreePlaceIsFound) {
+    pick_up(Piece::chair);
+    carry_to(the(Piece::wardrobe).pos);
+    play.release();
+    EXPECT_TRUE(the(Piece::chair).isMoving);
+    EXPECT_EQ(outline_of(Piece::chair), colours::red);
+    EXPECT_LT(the(Piece::chair).depth, the(Piece::table).depth);
+
+    play.stroke(Key::left_button);
+    EXPECT_FALSE(the(Piece::wardrobe).isMoving) << "only one piece is held at a time";
+
+    carry_to({7400, 2000});
+    EXPECT_EQ(the(Piece::chair).pos, (Vec2{7100, 2069}));
+    carry_to({1900, 2000});
+    EXPECT_EQ(the(Piece::chair).pos, (Vec2{2415, 2069}));
+
+    carry_to({5340, 2000});
+    play.stroke(Key::left_button);
+    EXPECT_FALSE(game().isObjectCaptured);
+    EXPECT_EQ(the(Piece::chair).depth, depths::furniture);
+
+    play.quit();
+    play.start_in(Room::room_game);
+    EXPECT_NEAR(the(Piece::chair).pos.x, 5340, 1);
+}
+
+TEST_F(Fixtures, AHeldPieceGoesBackWhenItsEditEnds) {
+    const std::pair<const char*, std::function<void()>> endings[]{
+        {"mode", [&] { game().isMovementMode = false; }},
+        {"selection", [&] { game().objectReference = nullptr; }},
+        {"room", [&] { play.enter(Room::room_game); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        pick_up(Piece::lamp);
+        carry_to(the(Piece::wardrobe).pos);
+        play.release();
+        ASSERT_TRUE(the(Piece::lamp).isMoving);
+        end();
+        play.frames();
+        EXPECT_FALSE(game().isObjectCaptured);
+        EXPECT_FALSE(the(Piece::lamp).isMoving);
+        EXPECT_EQ(the(Piece::lamp).pos.x, 6102);
+    }
+}
+
+TEST_F(Fixtures, InColourModeTheToiletSelectsItselfFromNearbyUntilTheModeEnds) {
+    game().isColorMode = true;
+    point_at(the(Piece::toilet).pos + Vec2{-150, 0});
+    play.stroke(Key::middle_button);
+    EXPECT_EQ(outline_of(Piece::toilet), cyan);
+    EXPECT_TRUE(game().isObjectCaptured);
+
+    game().isColorMode = false;
+    play.frames();
+    EXPECT_FALSE(game().isObjectCaptured);
+}
+
+TEST_F(Fixtures, OnlyTheChairsClothAndTheCarpetShowATint) {
+    for (Fixture& fixture : game().all<Fixture>()) fixture.color = colours::red;
+    play.frames();
+    std::vector<std::string> tinted;
+    for (const FixtureKind& kind : fixture_kinds) {
+        for (const SpriteDraw& sprite : play.sprites(kind.picture)) {
+            if (sprite.look.tint != colours::red) continue;
+            tinted.push_back(std::string(kind.picture.name) + " " + std::to_string(sprite.frame));
+        }
+    }
+    EXPECT_EQ(tinted, (std::vector<std::string>{"chair_models 1", "carpet_models 0"}));
+}
+
+TEST_F(Fixtures, NothingIsBuiltAwayFromHome) {
+    play.enter(Room::room_street);
+    SCR_CreateFur(game());
+    EXPECT_FALSE(game().exists<Fixture>());
+}
+
+}  // namespace
+}  // namespace tw
