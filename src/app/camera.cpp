@@ -45,7 +45,8 @@ void follow(Game& game) {
     if (game.isCameraMode) return;
     if (game.isMovementMode) {
         const Object* fixture = game.objectReference.get();
-        if (fixture && game.input.held()) ease_towards(game, fixture->pos.x, 25);
+        // Not on the press itself: the last selection would pull the room from under a pointer that picks another.
+        if (fixture && game.input.held() && !game.input.pressed()) ease_towards(game, fixture->pos.x, 25);
     } else if (const o_pony* pony = game.pony_captured.get(); pony && !game.input.held(Key::right_button)) {
         ease_towards(game, pony->pos.x, 10);
     }

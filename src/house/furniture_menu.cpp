@@ -15,7 +15,7 @@ constexpr double spacing = 96;
 constexpr double tab_row = 119;
 constexpr Vec2 first_cell{208, 213};
 
-/// The frames of `art::furniture_cell`.
+/// The frames of `art::furniture_cell` and `art::furniture_badge`.
 enum CellState { for_sale, owned, standing };
 
 CellState state_of(const Game& game, Piece category, int model) {
@@ -43,8 +43,8 @@ void o_furmenu::draw_labels(Canvas& canvas) const {
                 {.size = 28 * unit(), .colour = colours::cream, .align = Align::centre, .fit = 240 * game.AW});
     for (const CellState state : {for_sale, owned, standing}) {
         const Vec2 place{190.0 + 165 * state, 390};
-        canvas.sprite(art::furniture_cell, state, in_window(place), {.scale = 0.36 * unit()});
-        canvas.text(game.tr(text::furniture_states[state]), in_window(place + Vec2{24, 1}),
+        canvas.sprite(art::furniture_badge, state, in_window(place), {.scale = unit()});
+        canvas.text(game.tr(text::furniture_states[state]), in_window(place + Vec2{20, 1}),
                     {.size = 15 * unit(), .colour = colours::cream, .fit = 115 * game.AW});
     }
 }
@@ -58,7 +58,7 @@ void o_furmenu::run_tabs(Canvas& canvas) {
         const Hit hit = SHSel(game, centre, 32);
         if (hit == Hit::held) f_cat = category;
         canvas.sprite(art::furniture_tabs, first + slot, centre,
-                      {.scale = (hit == Hit::hover ? 0.56 : 0.52) * unit(), .tint = mode_tint(category == f_cat)});
+                      {.scale = (hit == Hit::hover ? 0.5 : 0.46) * unit(), .tint = mode_tint(category == f_cat)});
     }
 }
 
@@ -68,7 +68,7 @@ void o_furmenu::run_grid(Canvas& canvas) {
         const int column = model % cells_per_row, row = model / cells_per_row;
         const Vec2 centre = in_window(first_cell + Vec2{spacing * column, spacing * row});
         const Hit hit = SHSel(game, centre, 32);
-        const Look look{.scale = (hit == Hit::hover ? 1.08 : 1) * unit()};
+        const Look look{.scale = (hit == Hit::hover ? 1.02 : 0.94) * unit()};
         canvas.sprite(art::furniture_cell, state_of(game, f_cat, model), centre, look);
         canvas.sprite(art::furniture_icons, catalogue_number(f_cat, model), centre, look);
         if (hit == Hit::held && game.input.pressed()) choose(model);

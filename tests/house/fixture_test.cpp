@@ -76,6 +76,7 @@ TEST_F(Fixtures, ADropOnAnotherPieceIsRefusedUntilAFreePlaceIsFound) {
 
     carry_to({5340, 2000});
     play.stroke(Key::left_button);
+    play.frames();
     EXPECT_FALSE(game().isObjectCaptured);
     EXPECT_EQ(the(Piece::chair).depth, depths::furniture);
 
