@@ -7,8 +7,11 @@
 #include "core/playfield.h"
 #include "house/door.h"
 #include "town/barber_chair.h"
+#include "town/cave_work.h"
 #include "town/dive.h"
+#include "town/item_shop.h"
 #include "town/outdoor_props.h"
+#include "town/work_game.h"
 
 namespace tw {
 namespace {
@@ -71,16 +74,16 @@ void run_creation_code(Game& game, Room room) {
             game.create<o_underwater>();
             break;
         case Room::room_shop:
-            // WIRE(shops)
+            game.create<o_game_shop>();
             break;
         case Room::room_icecream:
-            // WIRE(shops)
+            game.create<o_beach_shop>();
             break;
         case Room::room_work:
-            // WIRE(shops)
+            game.create<o_work_game>();
             break;
         case Room::room_cwork:
-            // WIRE(shops)
+            game.create<o_cw_main>();
             break;
         case Room::room_hatshop:
             // WIRE(wear)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/game.h"
+
+// What moves in the cave. The room is the window, so all of it lives in window pixels.
+
+namespace tw {
+
+/// The bucket, which follows the pointer along the floor.
+class o_cw_bucket final : public Object {
+public:
+    o_cw_bucket(Game& owner, Vec2 at);
+
+    void on_step() override;
+    void on_gui(Canvas& canvas) override;
+    Rect box() const override;
+
+    int current_fill = 0;  ///< The places taken in this run.
+};
+
+/// Something that falls straight down from the roof, and is gone once it is below the window.
+class FallingThing : public Object {
+public:
+    FallingThing(Game& owner, Vec2 at, const Sheet& sheet);
+
+    void on_step() override;
+    void on_gui(Canvas& canvas) override;
+    Rect box() const override;
+
+private:
+    const Sheet& sheet_;
+    int vSpeed;
+    int frame_;
+    double scale_;
+    double angle_;
+};
+
+class o_cw_stone final : public FallingThing {
+public:
+    o_cw_stone(Game& owner, Vec2 at);
+};
+
+class o_cw_diamond final : public FallingThing {
+public:
+    o_cw_diamond(Game& owner, Vec2 at);
+};
+
+}  // namespace tw

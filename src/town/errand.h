@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/game.h"
+
+// What the item shops and the workshop have in common.
+
+namespace tw {
+
+/// The way there or back: three bars that cross the window as `percent` goes to 100, under a caption.
+void draw_walk_bars(const Game& game, Canvas& canvas, double percent, const Paint& paint, const Text& caption);
+
+/// The dark strip along the bottom of the window, with the coin balance on it.
+void draw_coin_footer(const Game& game, Canvas& canvas);
+
+}  // namespace tw

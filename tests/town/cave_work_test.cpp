@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "art/work.h"
+#include "support/play.h"
+#include "town/cave_things.h"
+
+namespace tw {
+namespace {
+
+// The frames of `cave_button`.
+constexpr int start = 0, way_out = 1, repair = 2, back = 3;
+
+class Cave : public testing::Test {
+protected:
+    void SetUp() override { play.start_in(Room::room_cwork); }
+
+    /// Starts a run in which diamonds ("d") and stones ("s") land in the bucket, all in one frame.
+    void run(std::string_view catches) {
+        play.tap(art::cave_button, start);
+        const Vec2 bucket = game().first<o_cw_bucket>()->pos;
+        for (const char thing : catches) {
+            if (thing == 'd') game().create<o_cw_diamond>(bucket);
+            if (thing == 's') game().create<o_cw_stone>(bucket);
+        }
+        play.frames();
+    }
+
+    /// A button must refuse its price, and take it from one coin more.
+    void expect_costs(const Sheet& sheet, int frame, int price) {
+        SCOPED_TRACE(price);
+        game().money = price;
+        play.tap(sheet, frame);
+        EXPECT_EQ(game().money, price);
+        EXPECT_TRUE(play.shows(sheet, frame));
+        game().money = price + 1;
+        play.tap(sheet, frame);
+        EXPECT_EQ(play.stored("stats", "stat", "money"), 1);
+        EXPECT_FALSE(play.shows(art::cave_button, repair));
+    }
+
+    Game& game() { return play.game(); }
+
+    Play play;
+};
+
+TEST_F(Cave, ARunEndsByWhatLandsInTheBucket) {
+    const struct {
+        const char* catches;
+        const char* shown;
+        int sale;
+    } runs[]{
+        {"dddd", "4/5", 0},
+        {"ddddd", "Loot: 4 diamonds & 0 stones", 250},
+        {"dddds", "4/5", 0},  // a stone may take the last place
+        {"ddddss", "Loot: 4 diamonds & 1 stones", 200},
+        {"sss", "Your bucket has broken!", 0},
+        {"ssddds", "Loot: 2 diamonds & 2 stones", 150},  // the last stone comes too late to break it
+    };
+    for (const auto& [catches, shown, sale] : runs) {
+        SCOPED_TRACE(catches);
+        play.enter(Room::room_cwork);
+        game().money = 0;
+        run(catches);
+        EXPECT_TRUE(play.shows(shown));
+        for (int tap = 0; tap < 2 && play.shows(art::cave_sell); ++tap) play.tap(art::cave_sell, 0);
+        EXPECT_EQ(game().money, sale);
+    }
+}
+
+TEST_F(Cave, UnsoldDiamondsWaitForALaterSaleButNotForALaterVisit) {
+    run("dddsss");
+    play.tap(art::cave_button, back);
+    game().money = 701;
+    play.tap(art::cave_button, repair);
+    run("");
+    EXPECT_TRUE(play.shows("3/5"));
+    for (int i = 0; i < 5; ++i) game().create<o_cw_diamond>(game().first<o_cw_bucket>()->pos);
+    play.frames();
+    play.tap(art::cave_sell, 0);
+    play.tap(art::cave_button, back);
+
+    run("ddddd");
+    play.tap(art::cave_button, back);
+    play.tap(art::cave_button, way_out);
+    ASSERT_TRUE(play.until([&] { return game().in(Room::room_street); }, 60));
+    EXPECT_EQ(play.stored("stats", "stat", "money"), 401);
+    play.enter(Room::room_cwork);
+    run("");
+    EXPECT_TRUE(play.shows("0/5"));
+}
+
+TEST_F(Cave, UpgradesAndRepairsNeedOneCoinMoreThanTheirPriceAndAreSavedAtOnce) {
+    run("sss");
+    play.tap(art::cave_button, back);
+    play.tap(art::cave_button, start);
+    EXPECT_FALSE(play.shows(art::cave_bucket)) << "a broken bucket starts no run";
+    expect_costs(art::cave_button, repair, 700);
+
+    expect_costs(art::cave_upgrade, 0, 1000);
+    EXPECT_EQ(play.stored("stats", "CAVE", "CurrentBucket"), 1);
+    expect_costs(art::cave_upgrade, 1, 2000);
+    EXPECT_EQ(play.stored("stats", "CAVE", "CurrentBucket"), 2);
+    game().money = 9000;
+    play.tap(art::cave_upgrade, 2);
+    EXPECT_EQ(game().money, 9000);
+
+    play.start_in(Room::room_cwork);  // the best bucket, but again with two of its six lives
+    expect_costs(art::cave_button, repair, 1400);
+    run("ssssss");
+    EXPECT_TRUE(play.shows("0/15"));
+}
+
+TEST_F(Cave, ThingsFallOnceASecondAndThoseThatMissAreRemoved) {
+    run("");
+    game().destroy_all<o_cw_bucket>();
+    int stones = 0, diamonds = 0;
+    for (int second = 0; second < 200; ++second) {
+        play.frames(60);
+        stones += game().count<o_cw_stone>();
+        diamonds += game().count<o_cw_diamond>();
+        ASSERT_GE(game().count<FallingThing>(), 1);
+        ASSERT_LE(game().count<FallingThing>(), 8);
+    }
+    EXPECT_NEAR(100.0 * diamonds / (stones + diamonds), 10, 6);
+}
+
+TEST_F(Cave, TheBucketFollowsThePointerAndStaysInAShrinkingWindow) {
+    play.resize({1920, 1080});
+    play.frames();
+    run("");
+    play.move_to({1900, 20});
+    EXPECT_EQ(play.sprites(art::cave_bucket).front().at.x, 1872);
+    play.resize({800, 500});
+    play.frames();
+    EXPECT_EQ(play.sprites(art::cave_bucket).front().at, (Vec2{752, 350}));
+}
+
+}  // namespace
+}  // namespace tw
