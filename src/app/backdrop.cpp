@@ -3,12 +3,17 @@
 #include "art/backdrops.h"
 #include "core/depths.h"
 #include "core/playfield.h"
+#include "house/edit_handle.h"
 
 namespace tw {
 namespace {
 
 void draw_sunset_and_silhouette(const Game& game, Canvas& canvas) {
-    canvas.gradient(game.visible_area().grown(32), {131, 145, 214}, {244, 136, 54});
+    // Away from its two ends the house hides all of this, and filling the window is the dearest thing in a frame.
+    const Rect view = game.visible_area();
+    if (house_hides(view)) return;
+
+    canvas.gradient(view.grown(32), {131, 145, 214}, {244, 136, 54});
 
     constexpr Paint black{colours::black};
     canvas.rectangle({0, 1912, room_size.x, room_size.y}, black);
@@ -49,11 +54,15 @@ Backdrop::Backdrop(Game& owner, Vec2 at) : Object(owner, at) {
     depth = depths::backdrop;
 }
 
+void Backdrop::on_room_start() {
+    if (game.in(Room::room_game)) build_house(game);
+}
+
 void Backdrop::on_draw(Canvas& canvas) {
     canvas.set_background(is_world_room(game.room()) ? colours::plum : colours::black);
     if (game.in(Room::room_game)) {
         if (game.game_quailty == Quality::high) draw_sunset_and_silhouette(game, canvas);
-        // WIRE(walls): sections and edit handles
+        keep_edit_handles(game);
     }
     for (const Panorama& panorama : panoramas) {
         if (game.in(panorama.room)) draw_panorama(game, canvas, panorama);

@@ -9,6 +9,7 @@ class Backdrop final : public Object {
 public:
     Backdrop(Game& owner, Vec2 at);
 
+    void on_room_start() override;
     void on_draw(Canvas& canvas) override;
 };
 

@@ -4,8 +4,10 @@
 
 #include "app/hud_buttons.h"
 #include "core/panel.h"
+#include "house/edit_handle.h"
 #include "house/fixture.h"
 #include "house/furniture_menu.h"
+#include "house/palette.h"
 #include "pony/pony.h"
 
 namespace tw {
@@ -57,11 +59,33 @@ bool switch_mode(const Game& game, Canvas& canvas, bool& mode, HudIcon icon, Hud
     return mode;
 }
 
+constexpr HudPlace floor_pattern_place{R3, second_row};
+
+/// That button lies over some floor, which a press on it must not pick in place of the chosen one.
+bool over_floor_pattern_button(Game& game) {
+    return game.isFloorMode && paint_target<Object>(game) &&
+           SHSel(game, in_window(game, floor_pattern_place), 32) != Hit::outside;
+}
+
+void run_pattern_buttons(Game& game, Canvas& canvas) {
+    if (!paint_target<Object>(game)) return;
+
+    if (game.isFloorMode) {
+        auto* floor = paint_target<o_floorccol>(game);
+        if (hud_button(game, canvas, HudIcon::floor_pattern, floor_pattern_place) && floor) floor->next_pattern();
+    }
+    if (game.isWallMode) {
+        auto* wall = paint_target<o_wallccol>(game);
+        if (hud_button(game, canvas, HudIcon::wallpaper, {R2, second_row}) && wall) wall->next_wallpaper();
+        if (hud_button(game, canvas, HudIcon::overlay, {R1, second_row}) && wall) wall->next_overlay();
+    }
+}
+
 void run_decorating_buttons(Game& game, Canvas& canvas) {
     if (game.isColorMode) {
         if (switch_mode(game, canvas, game.isFloorMode, HudIcon::floors, {R3, bottom_row})) game.isWallMode = false;
         if (switch_mode(game, canvas, game.isWallMode, HudIcon::walls, {R2, bottom_row})) game.isFloorMode = false;
-        // WIRE(walls): the floor-pattern, wallpaper and overlay buttons
+        run_pattern_buttons(game, canvas);
     } else {
         switch_mode(game, canvas, game.isMovementMode, HudIcon::move_furniture, {R2, bottom_row});
     }
@@ -69,7 +93,7 @@ void run_decorating_buttons(Game& game, Canvas& canvas) {
 }
 
 void end_editing(Game& game) {
-    // WIRE(walls): destroy the palette
+    game.destroy_all<o_setcolor>();
     game.isWallMode = game.isFloorMode = false;
     game.objectReference = nullptr;
 }
@@ -106,7 +130,7 @@ void Hud::run_main_hud(Canvas& canvas) {
     }
     if (game.isCameraMode && !game.isMovementMode) drag_camera();
 
-    // WIRE(walls): colour picking
+    if (game.isColorMode && !over_floor_pattern_button(game)) pick_paint_target(game);
     if (!editing) end_editing(game);
 
     run_fridge_button(game, canvas);

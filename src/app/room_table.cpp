@@ -6,6 +6,7 @@
 #include "app/hud.h"
 #include "core/playfield.h"
 #include "house/door.h"
+#include "house/hose.h"
 #include "town/barber_chair.h"
 #include "town/cave_work.h"
 #include "town/dive.h"
@@ -54,7 +55,7 @@ void run_creation_code(Game& game, Room room) {
         case Room::room_game:
             game.create<o_home_door>({1975, 2110});
 
-            // WIRE(walls): o_home_hoseBASE
+            game.create<o_home_hoseBASE>(o_home_hoseBASE::home_place);
             break;
         case Room::room_street:
             game.create<o_campfur>(barber_stall);

@@ -68,7 +68,7 @@ bool Fixture::capture_has_lapsed() const {
 
 void Fixture::answer_pointer() {
     const Vec2 pointer = game.pointer_in_room();
-    const bool selects_itself = piece == Piece::toilet || piece == Piece::fridge;
+    const bool selects_itself = (piece == Piece::toilet || piece == Piece::fridge) && !game.isWallMode;
     if (game.isColorMode && selects_itself && s_meetadv(game, pointer, pos, 256) == Hit::held) {
         capture(Capture::for_painting);
     } else if (game.isMovementMode && !zanyato && game.input.pressed() &&

@@ -1,0 +1,87 @@
+#include "house/palette.h"
+
+#include "art/house.h"
+#include "core/depths.h"
+#include "core/ui.h"
+#include "house/edit_handle.h"
+#include "house/fixture.h"
+
+namespace tw {
+namespace {
+
+constexpr int swatches_per_row = 4;
+constexpr std::array<Colour, 8> swatches{{
+    {241, 192, 68},
+    {255, 243, 67},
+    {62, 181, 241},
+    {206, 78, 92},
+    {255, 209, 207},
+    {215, 86, 156},
+    {152, 101, 166},
+    {152, 187, 94},
+}};
+
+/// The lower row stands clear of the coin counter.
+Vec2 swatch_centre(const Game& game, int index) {
+    const int row = index / swatches_per_row, column = index % swatches_per_row;
+    return {(32 + 64 * column) * game.AW, game.H - (122 - 64 * row) * game.AH};
+}
+
+/// Draws a swatch; true when it is pressed.
+bool run_swatch(const Game& game, Canvas& canvas, Vec2 centre, Colour colour) {
+    enum Layer { pot, paint, gleam };
+    const Hit hit = SHSel(game, centre, 32);
+    const double scale = 0.68 * game.AW * (hit == Hit::outside ? 1 : 1.1);
+    canvas.sprite(art::paint_swatch, pot, centre, {.scale = scale});
+    canvas.sprite(art::paint_swatch, paint, centre, {.scale = scale, .tint = colour});
+    canvas.sprite(art::paint_swatch, gleam, centre, {.scale = scale});
+    return hit == Hit::held && game.input.pressed();
+}
+
+void paint(Object& target, Colour colour) {
+    if (auto* handle = dynamic_cast<EditHandle*>(&target)) handle->paint(colour);
+    if (auto* fixture = dynamic_cast<Fixture*>(&target)) fixture->color = colour;
+}
+
+Object* pressed_for_painting(Game& game) {
+    if (!game.input.held()) return nullptr;
+
+    const Vec2 point = game.pointer_in_room();
+    Object* fixture = game.at<Fixture>(point);
+    if (!game.isWallMode) return fixture ? fixture : game.at<o_floorccol>(point);
+
+    const Rect palette_corner{0, game.H - 141, 264, game.H};
+    if (fixture || !game.input.pressed() || palette_corner.contains(game.input.pointer())) return nullptr;
+    return game.at<o_wallccol>(point);
+}
+
+}  // namespace
+
+o_setcolor::o_setcolor(Game& owner, Vec2 at, Object& target) : Object(owner, at), cinst(&target) {
+    depth = depths::under_hud;
+}
+
+void o_setcolor::on_gui(Canvas& canvas) {
+    Object* target = cinst.get();
+    if (!target) return;
+
+    int index = 0;
+    for (const Colour colour : swatches) {
+        if (!run_swatch(game, canvas, swatch_centre(game, index++), colour)) continue;
+        paint(*target, colour);
+        // The same press must not go on to pick the floor that lies behind the swatch.
+        if (game.isWallMode || game.isFloorMode) game.input.clear_pointer();
+    }
+}
+
+void pick_paint_target(Game& game) {
+    Object* target = pressed_for_painting(game);
+    if (!target) return;
+
+    game.objectReference = target;
+    if (paint_target<Object>(game) == target) return;
+    game.destroy_all<o_setcolor>();
+    game.create<o_setcolor>({}, *target);
+}
+
+}  // namespace tw

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace tw {
+
+/// The eight pots of paint in the window's bottom left corner. A press on one paints the palette's target.
+class o_setcolor final : public Object {
+public:
+    o_setcolor(Game& owner, Vec2 at, Object& target);
+
+    void on_gui(Canvas& canvas) override;
+
+    Handle<Object> cinst;  ///< The target: a fixture or an edit handle. Once it is gone the palette hides.
+};
+
+/// Colour mode's pick: selects what the player presses in the room, and opens the palette on it.
+void pick_paint_target(Game& game);
+
+/// What the palette paints, if it is of this kind.
+template <class Kind>
+Kind* paint_target(Game& game) {
+    const o_setcolor* palette = game.first<o_setcolor>();
+    return palette ? dynamic_cast<Kind*>(palette->cinst.get()) : nullptr;
+}
+
+}  // namespace tw
