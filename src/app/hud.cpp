@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/video_offer.h"
 #include "app/hud_buttons.h"
 #include "core/panel.h"
 #include "house/edit_handle.h"
@@ -36,7 +37,7 @@ void run_counters(Game& game, Canvas& canvas) {
     if (pressed(game, canvas,
                 {art::SPMoneyIcons, get_stars, in_window(game, {centre + 60, 24}), 0.35 * game.AW, 0.4 * game.AW,
                  mode_tint(game.isCameraMode)})) {
-        // WIRE(ads): o_donatemenu
+        game.create<o_donatemenu>();
     }
     const std::string stars = std::to_string(game.rubins);
     draw_number(game, canvas, stars, centre + 80);

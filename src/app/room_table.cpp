@@ -1,6 +1,10 @@
 #include "app/room_table.h"
 
+#include "ads/ad_driver.h"
+#include "ads/commercial_break.h"
 #include "ads/consent.h"
+#include "ads/markers.h"
+#include "ads/placeholder_ads.h"
 #include "app/backdrop.h"
 #include "app/controller.h"
 #include "app/hud.h"
@@ -25,7 +29,9 @@ void start_up(Game& game) {
 
     // WIRE(items): the lasting ItemMaker
 
-    // WIRE(ads): advAppodeal, ADVERS2
+    game.create<Ads_chart>();
+    game.create<advAppodeal>({}, game.create<PlaceholderAds>());
+    game.create<ADVERS2>();
     game.change_room(Room::room_menu);
 }
 
@@ -41,6 +47,7 @@ void set_up_world(Game& game) {
 
 void run_creation_code(Game& game, Room room) {
     if (is_world_room(room)) set_up_world(game);
+    if (room != Room::room_gdpr && room != Room::room_ini && room != Room::room_cwork) game.create<ad_start>();
 
     switch (room) {
         case Room::room_gdpr:

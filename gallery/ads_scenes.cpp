@@ -1,0 +1,19 @@
+#include "art/ads.h"
+#include "art/hud.h"
+#include "gallery.h"
+
+namespace tw {
+
+TEST_P(Screen, ads) {
+    play.system.os_type = Os::android;
+    play.start_in(Room::room_street);
+    play.frames(60);
+    shoot("ads-banner");
+    play.tap(art::SPMoneyIcons, 2);
+    shoot("ads-offer");
+    play.tap(art::video_button, 0);
+    play.frames(120);
+    shoot("ads-video");
+}
+
+}  // namespace tw

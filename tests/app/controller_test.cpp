@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "art/hud.h"
+#include "core/fades.h"
+#include "core/panel.h"
+#include "core/setpos.h"
+#include "core/travel.h"
+#include "pony/pony.h"
+#include "sounds.h"
+#include "support/play.h"
+
+namespace tw {
+namespace {
+
+TEST(StartUp, TakesTheLanguageFromTheOsOnlyOnceAndThenTrustsTheCodeOfTheLastSwitch) {
+    Play play({.language = "ru"});
+    play.launch();
+    EXPECT_EQ(play.game().room(), Room::room_menu);
+    EXPECT_TRUE(play.game().is_russian());
+
+    play.system.os_language = "de";
+    play.launch();
+    EXPECT_TRUE(play.game().is_russian());
+
+    play.disk.put("sets.ini", "[settings]\nfirst_run=0\nlang=RUS\n[CORE]\nLANG=ENG\n");
+    play.launch();
+    EXPECT_FALSE(play.game().is_russian());
+}
+
+TEST(Controller, ResumesInTheLastWorldRoom) {
+    Play play;
+    play.start_in(Room::room_barbershop);
+    play.enter(Room::room_work);
+    play.launch();
+    resume_or_record_location(play.game());
+    play.frames();
+    EXPECT_EQ(play.game().room(), Room::room_barbershop);
+}
+
+TEST(Controller, PaysACoinEveryTwentySecondsInTheEverydayRoomsOnly) {
+    const std::pair<Room, int> cases[]{{Room::room_beach, 2}, {Room::room_barbershop, 0}, {Room::room_menu, 0}};
+    for (const auto& [room, coins] : cases) {
+        Play play;
+        play.start_in(room);  // the pony, who has pocket money, stays at home
+        play.frames(1230);
+        EXPECT_EQ(play.stored("stats", "stat", "money"), 200 + coins);
+    }
+}
+
+TEST(Controller, EscapeSavesTheCountersAndThePonyBeforeItQuits) {
+    Play play;
+    play.start_in(Room::room_game);
+    play.game().money = 777;
+    play.pony().current_hat = 3;
+    play.press(Key::escape);
+    EXPECT_FALSE(play.running());
+    EXPECT_EQ(play.stored("stats", "stat", "money"), 777);
+    EXPECT_EQ(play.stored("saves/pony_nTest.pony", "DATA", "cur_hat"), 3);
+}
+
+TEST(Controller, PlaysTheMusicAgainAfterTwoSecondsAndOnlyInTheWorld) {
+    Play play;
+    play.start_in(Room::room_street);
+    const auto playing = [&] { return play.game().audio.is_playing(sfx::snd_game); };
+    ASSERT_TRUE(playing());
+    ASSERT_TRUE(play.until([&] { return !playing(); }, seconds(200)));
+    EXPECT_FALSE(play.until(playing, seconds(2) - 1));
+    EXPECT_TRUE(play.until(playing, 1));
+
+    play.enter(Room::room_menu);
+    play.game().enable_music = false;
+    play.enter(Room::room_game);
+    EXPECT_FALSE(play.until(playing, seconds(3)));
+}
+
+TEST(Controller, ShowsTipsOnTheFirstRunOnlyAndNotBehindTheCreationScreen) {
+    Play play;
+    const auto tip = [&] { return is_open(play.game(), PanelKind::tip); };
+    play.launch();
+    play.enter(Room::room_game);
+    EXPECT_FALSE(play.until(tip, 100));
+    close_panels(play.game(), PanelKind::creation);
+    EXPECT_FALSE(play.until(tip, 59));
+    EXPECT_TRUE(play.until(tip, 1));
+
+    play.start_in(Room::room_game);
+    EXPECT_FALSE(play.until(tip, 700));
+}
+
+TEST(Controller, EditModesEndAwayFromHome) {
+    Play play;
+    play.start_in(Room::room_game);
+    play.tap(art::SPHUD, 10);
+    ASSERT_TRUE(play.game().isMovementMode);
+    play.enter(Room::room_street);
+    EXPECT_FALSE(play.game().isMovementMode);
+}
+
+TEST(Controller, AnswersTheDeveloperKeys) {
+    for (const Os os : {Os::windows, Os::linux_desktop}) {
+        Play play({.os = os});
+        play.start_in(Room::room_street);
+        play.stroke(Key::z);
+        EXPECT_EQ(play.game().rubins, os == Os::windows ? 10 : 0);
+
+        play.press(Key::shift);
+        play.tap({640, 400});
+        EXPECT_EQ(play.game().count<o_pony>(), 1);
+        play.stroke(Key::r);
+        EXPECT_EQ(play.game().count<o_pony>(), 0) << "it had no soul";
+
+        play.disk.put("screens/screen_0.png", "from the last run");
+        play.stroke(Key::j);
+        EXPECT_THAT(play.system.screenshots, testing::ElementsAre(testing::EndsWith("screens/screen_1.png")));
+    }
+}
+
+/// The opacity of the black veils over the whole window.
+double darkness(Play& play) {
+    double darkest = 0;
+    for (const Draw& draw : play.picture().gui) {
+        const auto* veil = std::get_if<BoxDraw>(&draw);
+        if (veil && veil->box == play.game().canvas.window()) darkest = std::max(darkest, veil->paint.alpha);
+    }
+    return darkest;
+}
+
+TEST(Travel, StaysBlackAcrossTheRoomChangeAndTheLastDestinationWins) {
+    Play play;
+    play.start_in(Room::room_street);
+    travel(play.game(), Room::room_beach);
+    play.frames(10);
+    travel(play.game(), Room::room_barbershop);
+    play.frames(59);
+    EXPECT_EQ(play.game().room(), Room::room_street);
+    for (int frame = 0; frame < 30; ++frame) {
+        play.frames();
+        EXPECT_EQ(darkness(play), 1) << frame;
+    }
+    EXPECT_EQ(play.game().room(), Room::room_barbershop);
+    play.frames(60);
+    EXPECT_EQ(darkness(play), 0);
+    EXPECT_FALSE(play.game().exists<part_blackend>() || play.game().exists<part_blackstart>());
+}
+
+TEST(PlacementOverlay, KeepsEachSlotsNumbers) {
+    Play play;
+    play.launch();
+    play.game().create<obj_setpos>();
+    for (const Key key : {Key::g, Key::d, Key::n, Key::m, Key::w}) play.stroke(key);
+    EXPECT_TRUE(play.shows("x[1]: 0.00, y[1]: 0.00, s[1]: -1.10, Step: 1.10, Mode: Scale"));
+    for (int slot = 1; slot < 10; ++slot) play.stroke(Key::n);
+    EXPECT_TRUE(play.shows("x[0]: 1.10, y[0]: 0.00, s[0]: 0.00"));
+}
+
+}  // namespace
+}  // namespace tw

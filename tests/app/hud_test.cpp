@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "app/hud_buttons.h"
+#include "core/panel.h"
+#include "pony/pony.h"
+#include "support/play.h"
+
+namespace tw {
+namespace {
+
+using enum HudIcon;
+
+bool shows(Play& play, HudIcon icon) {
+    return play.shows(art::SPHUD, static_cast<int>(icon));
+}
+
+void tap(Play& play, HudIcon icon) {
+    play.tap(art::SPHUD, static_cast<int>(icon));
+}
+
+std::vector<HudIcon> exits_shown(Play& play) {
+    std::vector<HudIcon> shown{door, home, beach, cave, work, food, hat_shop, barbershop, street, dive, ice_cream, clothes_shop};
+    std::erase_if(shown, [&](HudIcon icon) { return !shows(play, icon); });
+    return shown;
+}
+
+void start_with_pony_at(Play& play, Location location, double x) {
+    PonyRecord pony = test_pony();
+    pony.pony_layer = location;
+    play.add_pony_file(pony, {x, 2310});
+    play.start_in(room_of(location));
+}
+
+TEST(TravelButtons, EachExitShowsInItsZoneAndTakesThePonyOnlyToAWorldRoom) {
+    const struct {
+        Location from;
+        double x;
+        std::vector<HudIcon> offered;
+        Room to;
+    } cases[]{
+        {Location::home, 2080, {door}, Room::room_street},
+        {Location::street, 2300, {home}, Room::room_game},
+        {Location::street, 2900, {cave, work}, Room::room_cwork},
+        {Location::street, 3476, {barbershop}, Room::room_barbershop},
+        {Location::street, 4096, {food}, Room::room_shop},
+        {Location::street, 4716, {hat_shop}, Room::room_hatshop},
+        {Location::street, 5200, {beach}, Room::room_beach},
+        {Location::beach, 2300, {street}, Room::room_street},
+        {Location::beach, 2900, {clothes_shop}, Room::room_clothshop},
+        {Location::beach, 3400, {ice_cream}, Room::room_icecream},
+        {Location::beach, 5000, {dive}, Room::room_underwater},
+        {Location::barbershop, 2300, {street}, Room::room_street},
+    };
+    for (const auto& [from, x, offered, to] : cases) {
+        SCOPED_TRACE(x);
+        Play play;
+        start_with_pony_at(play, from, x);
+        ASSERT_EQ(exits_shown(play), offered);
+        tap(play, offered.front());
+        ASSERT_TRUE(play.until([&, there = to] { return play.game().in(there); }, 60));
+
+        const Location lives_in = location_of(to).value_or(from);
+        EXPECT_EQ(play.stored("saves/pony_nTest.pony", "DATA", "layer"), static_cast<int>(lives_in));
+        if (is_world_room(to) && to != Room::room_game) {
+            EXPECT_EQ(play.pony().pos, (Vec2{2371, 2200}));
+        }
+    }
+}
+
+TEST(TravelButtons, NoWindowIsSoWideThatTheCameraCannotReachTheExits) {
+    for (const double width : {1280, 1920, 2560}) {
+        Play play({.window = {width, 1080}});
+        play.start_in(Room::room_barbershop);
+        EXPECT_THAT(exits_shown(play), testing::IsEmpty());
+        play.game().camera.x = 0;
+        play.frames();
+        EXPECT_EQ(exits_shown(play), std::vector{street}) << width;
+
+        play.enter(Room::room_street);
+        play.game().camera.x = 9000;
+        play.frames();
+        EXPECT_EQ(exits_shown(play), std::vector{beach}) << width;
+    }
+}
+
+TEST(Hud, InCameraModeTheRoomStaysUnderThePointerAndSlidesOnAfterAFling) {
+    Play play;
+    play.start_in(Room::room_game);
+    tap(play, camera);
+    EXPECT_FALSE(play.game().pony_captured);
+
+    play.move_to({900, 200});
+    play.press();
+    const double grabbed = play.game().pointer_in_room().x;
+    play.glide_to({500, 200}, 10);
+    play.frames();
+    EXPECT_NEAR(play.game().pointer_in_room().x, grabbed, 0.01);
+
+    const double let_go_at = play.game().camera.x;
+    play.game().input.push({InputEvent::Type::release, Key::left_button, {450, 200}});
+    play.frames(300);
+    EXPECT_NEAR(play.game().camera.x - let_go_at, 4 * 50 * play.game().view_scale, 1);
+}
+
+TEST(Hud, TheRightButtonPansAndPicksThePonyToFollow) {
+    Play play;
+    play.start_in(Room::room_game);
+    play.frames(120);
+    play.move_to({1000, 300});
+    const double start = play.game().camera.x;
+    play.press(Key::right_button);
+    play.frames(10);
+    play.release(Key::right_button);
+    EXPECT_GT(play.game().camera.x, start + 150);
+    EXPECT_FALSE(play.game().pony_captured);
+
+    play.tap(play.in_window(play.pony().pos), Key::right_button);
+    EXPECT_TRUE(play.game().pony_captured);
+}
+
+TEST(Hud, WallAndFloorModeExcludeEachOtherAndEndWithColourMode) {
+    Play play;
+    play.start_in(Room::room_game);
+    tap(play, paint);
+    EXPECT_FALSE(shows(play, main_menu) || shows(play, inventory) || shows(play, move_furniture) || shows(play, camera));
+    tap(play, walls);
+    tap(play, floors);
+    EXPECT_TRUE(play.game().isFloorMode && !play.game().isWallMode);
+    tap(play, paint);
+    EXPECT_FALSE(play.game().isFloorMode);
+}
+
+TEST(Hud, TakesNoPressesThroughTheCreationScreen) {
+    Play play;
+    play.launch();
+    play.enter(Room::room_game);
+    ASSERT_TRUE(is_open(play.game(), PanelKind::creation));
+    play.tap(in_window(play.game(), {grid::R1, grid::bottom_row}));
+    EXPECT_FALSE(play.game().isColorMode);
+}
+
+TEST(ActionBar, ReplacesTheHudInFocusModeAndOffersAReleaseOnlyWithASecondPony) {
+    Play play;
+    play.start_in(Room::room_game);
+    play.frames(120);
+    play.tap(art::SPHUD, 17);
+    EXPECT_TRUE(shows(play, hats) && !shows(play, main_menu) && !shows(play, release));
+    play.game().create<o_pony>({5000, 2200});
+    play.frames();
+    EXPECT_TRUE(shows(play, release));
+
+    for (const bool open : {true, false, true}) {
+        tap(play, talk);
+        EXPECT_EQ(is_open(play.game(), PanelKind::talk), open);
+    }
+    tap(play, HudIcon::close);
+    EXPECT_FALSE(is_open(play.game(), PanelKind::talk) || play.pony().interactive_mode);
+    EXPECT_TRUE(shows(play, main_menu));
+}
+
+}  // namespace
+}  // namespace tw
