@@ -2,6 +2,8 @@
 #include "app/hud_buttons.h"
 #include "core/panel.h"
 #include "pony/pony.h"
+#include "pony/release_panel.h"
+#include "pony/talk_menu.h"
 
 namespace tw {
 namespace {
@@ -30,7 +32,7 @@ void run_action_bar(Game& game, Canvas& canvas) {
 
     const bool talking = is_open(game, PanelKind::talk);
     if (bar_button(HudIcon::talk, 128, talking) && !talking) {
-        // WIRE(screens): o_dial, with game.interact_pony
+        game.create<o_dial>({}, game.interact_pony);
     }
     if (bar_button(HudIcon::hats, 224)) {
         // WIRE(wear): o_hatmenu
@@ -39,7 +41,7 @@ void run_action_bar(Game& game, Canvas& canvas) {
         // WIRE(wear): o_clothmenu
     }
     if (game.count<o_pony>() > 1 && bar_button(HudIcon::release, 416) && !is_open(game, PanelKind::release)) {
-        // WIRE(screens): o_conftpony, with game.interact_pony
+        game.create<o_conftpony>({}, game.interact_pony);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/camera.h"
 #include "core/ad_services.h"
 #include "core/fades.h"
+#include "core/hint.h"
 #include "core/home.h"
 #include "core/panel.h"
 #include "core/play_sound.h"
@@ -13,6 +14,7 @@
 #include "core/ui.h"
 #include "house/fixture.h"
 #include "platform/storage/save_area.h"
+#include "pony/creation/creation_screen.h"
 #include "pony/particles.h"
 #include "pony/pony.h"
 #include "pony/soul.h"
@@ -56,7 +58,7 @@ void Controller::on_room_start() {
     if (is_world_room(game.room())) {
         if (!game.exists<o_pony_soul>()) summon_souls(game);
         if (!game.exists<o_pony_soul>() && !is_open(game, PanelKind::fridge)) {
-            // WIRE(screens): o_create_pony
+            game.create<o_create_pony>();
         }
         // Only the home has the buttons that end these modes.
         if (!game.in(Room::room_game)) game.isMovementMode = game.isColorMode = false;
@@ -157,7 +159,7 @@ void Controller::count_towards_tips() {
     ++help_showed;
     for (std::size_t tip = 0; tip < tip_frames.size(); ++tip) {
         if (help_showed == tip_frames[tip]) {
-            // WIRE(screens): create_hint(game, game.tr(text::STR_HELP[tip]))
+            create_hint(game, game.tr(text::STR_HELP[tip]));
         }
     }
 }

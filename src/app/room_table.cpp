@@ -8,6 +8,7 @@
 #include "app/backdrop.h"
 #include "app/controller.h"
 #include "app/hud.h"
+#include "core/menu.h"
 #include "core/playfield.h"
 #include "house/door.h"
 #include "house/hose.h"
@@ -57,7 +58,7 @@ void run_creation_code(Game& game, Room room) {
             start_up(game);
             break;
         case Room::room_menu:
-            // WIRE(screens): o_menugame
+            game.create<o_menugame>();
             break;
         case Room::room_game:
             game.create<o_home_door>({1975, 2110});

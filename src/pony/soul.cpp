@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "pony/names.h"
 #include "pony/pony.h"
 
 namespace tw {
@@ -17,6 +18,9 @@ o_pony_soul::o_pony_soul(Game& owner, Vec2 place, const PonyRecord& record)
     game.randomize();
     mybed_place = game.random.real(-10, 10);
 }
+
+o_pony_soul::o_pony_soul(Game& owner, Vec2 place)
+    : o_pony_soul(owner, place, {.Name = SCR_generate_name(owner.random, owner.system.language())}) {}
 
 void o_pony_soul::on_room_start() {
     embody();

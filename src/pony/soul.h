@@ -11,6 +11,8 @@ class o_pony_soul final : public Object, public StateRecord {
 public:
     /// Whoever makes a soul then calls `embody`: it gets no room start in the room where it is made.
     o_pony_soul(Game& owner, Vec2 place, const PonyRecord& record);
+    /// A soul with only a made-up name, for its maker to fill in.
+    o_pony_soul(Game& owner, Vec2 place);
 
     void on_room_start() override;
     void on_room_end() override;

@@ -1,0 +1,74 @@
+#include "art/hud.h"
+#include "art/menu.h"
+#include "core/choice_icons.h"
+#include "core/hint.h"
+#include "core/texts/interface.h"
+#include "gallery.h"
+#include "pony/creation/creation_screen.h"
+#include "pony/pony.h"
+#include "pony/release_panel.h"
+#include "pony/talk_menu.h"
+
+namespace tw {
+
+TEST_P(Screen, menu) {
+    play.launch();
+    shoot("menu");
+    play.tap(art::spr_msmall, 0);
+    play.move_to({});
+    shoot("settings");
+    play.tap(art::smenu_spreset, 0);
+    shoot("reset");
+    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    play.frames(60);
+    shoot("resetting");
+}
+
+TEST_P(Screen, creation) {
+    play.launch();
+    play.tap(art::spr_mplay, 0);
+    play.game().first<o_create_pony>()->design = {
+        {{{{190, 140, 235}, {110, 190, 200}, {235, 70, 255}}}}, Race::pegasus, "MIA"};
+    play.frames();
+    shoot("creation");
+    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::name));
+    play.frames();
+    shoot("creation-keyboard");
+    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    play.frames();
+    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::ok));
+    play.frames();
+    shoot("creation-question");
+}
+
+TEST_P(Screen, tip) {
+    play.start_in(Room::room_game);
+    play.frames(70);
+    create_hint(play.game(), play.game().tr(text::STR_HELP[1]));
+    play.frames(45);
+    shoot("tip");
+}
+
+TEST_P(Screen, talk_and_release) {
+    play.add_pony_file(test_pony(2.5, "MIA"));
+    play.add_pony_file(test_pony(1.5, "BO"), {3700, 2248});
+    play.start_in(Room::room_game);
+    Game& game = play.game();
+    play.frames(70);
+    close_panels(game, PanelKind::tip);
+    game.interact_pony = game.pony_captured;
+    game.interactive_pony = game.interact_pony.get()->interactive_mode = true;
+    game.create<o_dial>({}, game.interact_pony);
+    for (const double y : {216, 370, 600}) {
+        play.tap({100, y});
+        play.frames(35);
+    }
+    shoot("talk");
+
+    close_panels(game, PanelKind::talk);
+    game.create<o_conftpony>({}, game.interact_pony);
+    play.frames(200);
+    shoot("release");
+}
+
+}  // namespace tw

@@ -1,0 +1,86 @@
+#include "core/hint.h"
+
+#include "art/hud.h"
+#include "core/texts/interface.h"
+#include "core/ui.h"
+
+namespace tw {
+namespace {
+
+constexpr int fully_open = 40;
+constexpr int half_open = fully_open / 2;
+constexpr double Font1 = 20;  // its size at scale 1, in pixels
+
+/// Reaches 1 half-way, dips, and settles at 1 again.
+double springy(double progress) {
+    return progress + std::sin(radians(180 * progress)) * (1 - progress);
+}
+
+}  // namespace
+
+void o_hint::on_gui(Canvas& canvas) {
+    if (closing_ && start_scale <= 0) return destroy();
+
+    const double scale = springy(static_cast<double>(start_scale) / fully_open);
+    const bool has_words = !closing_;
+    start_scale = closing_ ? start_scale - 2 : std::min(start_scale + 1, fully_open);
+
+    run_close_button(canvas, scale);
+    draw_panel(canvas, scale);
+    if (has_words) draw_words(canvas, scale);
+}
+
+void o_hint::run_close_button(Canvas& canvas, double scale) {
+    const Vec2 centre{game.CW + 128, game.CH - 64 - 80 * game.A};
+    const bool over = SHSel(game, centre, 25 * scale) != Hit::outside;
+    const bool held = game.input.held();
+    close_meeting = std::clamp(close_meeting, 0.0, 0.075) + (held ? 0.015 : 0.01) * (over ? -1 : 1);
+
+    if (over && game.input.released() && scale > 0.95 && !closing_) {
+        closing_ = true;
+        if (start_scale > half_open) start_scale -= half_open;
+    }
+
+    const Colour tint = !over ? colours::black : held ? colours::white : colours::light_grey;
+    const double disc = scale + close_meeting;
+    for (const double across : {-disc, disc}) {
+        for (const double down : {-disc, disc}) {
+            canvas.sprite(art::SPHudCirclePart, 0, centre, {.scale = {across, down}, .tint = tint, .alpha = 0.5});
+        }
+    }
+    for (const Vec2 arm : {Vec2{10, 10} * scale, Vec2{10, -10} * scale}) {
+        canvas.line(centre - arm, centre + arm, 8 * scale, {colours::white});
+    }
+}
+
+void o_hint::draw_panel(Canvas& canvas, double scale) const {
+    const double lift = 80 * game.A * scale;
+    for (const double inset : {0, 5}) {
+        const Rect box{(inset - 128) * scale, inset - 80, (96 - inset) * scale, (65 - inset) * scale};
+        canvas.rounded(box.moved({game.CW, game.CH - lift}), 16 - inset, {colours::black, 0.3});
+    }
+}
+
+void o_hint::draw_words(Canvas& canvas, double scale) const {
+    const auto line_at = [&](double y) { return Vec2{game.CW, game.CH} + Vec2{-112, y - 80 * game.A} * scale; };
+    const Vec2 raised{0, -2};
+
+    const std::string_view heading = game.tr(text::STR_HELP00);
+    canvas.text(heading, line_at(-56), {.size = Font1 * scale, .colour = colours::black});
+    canvas.text(heading, line_at(-56) + raised, {.size = Font1 * scale});
+
+    const double small = 0.7 * scale;
+    canvas.text(hint_text, line_at(-36) + raised,
+                {.size = Font1 * small,
+                 .valign = VAlign::top,
+                 .wrap = 250 * small,
+                 .line_height = 20 * small,
+                 .outline = scale});
+}
+
+void create_hint(Game& game, std::string_view text) {
+    close_panels(game, PanelKind::tip);
+    game.create<o_hint>({}, text);
+}
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+#include "pony/release_panel.h"
+
+#include "art/creation.h"
+#include "art/hud.h"
+#include "core/choice_icons.h"
+#include "core/ui.h"
+#include "pony/pony.h"
+
+namespace tw {
+namespace {
+
+constexpr int price = 800;  // also written on the page, `spr_cfp_text`
+
+}  // namespace
+
+void o_conftpony::on_gui(Canvas& canvas) {
+    canvas.sprite(art::spr_cfp_text, game.is_russian() ? 1 : 0, {game.CW, game.CH}, {.scale = {game.AW, game.AH}});
+
+    const auto answer = [&](ChoiceIcon icon, double x, Colour tint) {
+        const Vec2 centre{game.CW + x * game.AW, game.CH + 150 * game.AH};
+        return pressed(game, canvas, {art::SPCreatingPonyHUD2, frame_of(icon), centre, game.AW, 1.1 * game.AW, tint});
+    };
+
+    const bool affordable = game.money >= price;
+    if (answer(ChoiceIcon::confirm, -240, affordable ? colours::white : colours::grey) && affordable) {
+        if (o_pony* pony = instigator.get()) release(*pony);
+    }
+    if (answer(ChoiceIcon::decline, 240, colours::white)) destroy();
+}
+
+void o_conftpony::release(o_pony& pony) {
+    game.interactive_pony = false;
+    game.pony_captured = nullptr;
+    game.money -= price;
+    pony.removal.set(1);
+    destroy();
+}
+
+}  // namespace tw

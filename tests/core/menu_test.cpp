@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "art/hud.h"
+#include "art/menu.h"
+#include "core/choice_icons.h"
+#include "core/hint.h"
+#include "platform/storage/save_area.h"
+#include "support/play.h"
+
+namespace tw {
+namespace {
+
+constexpr int settings_button = 0, exit_button = 1, community_button = 2, privacy_button = 3;
+constexpr int close_button = 2;
+
+// The switches of the settings page, in the default window.
+constexpr Vec2 detail_switch{896, 219}, sound_switch{896, 312}, language_switch{896, 405}, music_switch{896, 498};
+
+std::string setting(Play& play, const std::string& section, const std::string& key) {
+    return IniFile::parse(play.disk.contents("sets.ini"))->read_string(section, key, "");
+}
+
+TEST(Menu, PlayResumesWhereThePlayerLeftAndExitQuits) {
+    Play play;
+    play.start_in(Room::room_street);
+    play.enter(Room::room_menu);
+    play.tap(art::spr_mplay, 0);
+    EXPECT_EQ(play.game().room(), Room::room_street);
+
+    play.enter(Room::room_menu);
+    play.tap(art::spr_msmall, exit_button);
+    EXPECT_FALSE(play.running());
+}
+
+TEST(Menu, OnlyWebAddressesAreOpened) {
+    Play play;
+    play.launch();
+    play.game().config.community_url = "https://example.org/ponies";
+    play.game().config.privacy_url = "file:///etc/passwd";
+    play.tap(art::spr_msmall, community_button);
+    play.tap(art::spr_msmall, privacy_button);
+
+    EXPECT_EQ(play.system.opened_urls, std::vector<std::string>{"https://example.org/ponies"});
+    EXPECT_EQ(play.sprites(art::spr_msmall, community_button).at(0).look.tint, colours::white);
+    EXPECT_NE(play.sprites(art::spr_msmall, privacy_button).at(0).look.tint, colours::white);
+}
+
+TEST(SettingsPanel, SwitchesAreStoredAtOnceAndTheMenuWaitsBehind) {
+    Play play;
+    play.launch();
+    play.tap(art::spr_msmall, settings_button);
+    play.tap({640, 400});
+    ASSERT_EQ(play.game().room(), Room::room_menu);
+
+    play.tap(detail_switch);
+    EXPECT_EQ(setting(play, "settings", "high_graphics"), "low");
+    play.tap(sound_switch);
+    EXPECT_EQ(play.stored("sets.ini", "settings", "enable_sound"), 0);
+    EXPECT_EQ(play.stored("sets.ini", "settings", "enable_music"), 1);
+    play.tap(music_switch);
+    EXPECT_EQ(play.stored("sets.ini", "settings", "enable_music"), 0);
+
+    play.tap(language_switch);
+    EXPECT_TRUE(play.shows("Музыка"));
+    EXPECT_EQ(setting(play, "CORE", "LANG"), "RUS");
+    EXPECT_EQ(setting(play, "settings", "lang"), "ENG");
+
+    play.frames(20);
+    play.tap(art::SPHUD, close_button);
+    EXPECT_EQ(setting(play, "settings", "lang"), "RUS");
+    play.frames(8);
+    EXPECT_TRUE(is_open(play.game(), PanelKind::settings));
+    play.frames(2);
+    EXPECT_TRUE(play.shows(art::spr_mplay));
+}
+
+TEST(SettingsPanel, AResetNeedsAYesAndKeepsOnlyStarsOutfitsAndSettings) {
+    Play play;
+    play.start_in(Room::room_street);
+    play.game().money = 5000;
+    play.game().rubins = 50;
+    play.game().p_hat_opened[2] = true;
+    play.enter(Room::room_menu);
+    play.tap(art::spr_msmall, settings_button);
+    play.tap(music_switch);
+
+    play.tap(art::smenu_spreset, 0);
+    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::decline));
+    play.frames(120);
+    play.tap(art::smenu_spreset, 0);
+    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    play.frames(99);
+    EXPECT_EQ(pony_files(play.disk.area).size(), 1);
+    play.frames();
+    EXPECT_TRUE(pony_files(play.disk.area).empty());
+
+    play.frames(5);
+    play.tap(art::spr_mplay, 0);
+    Game& game = play.game();
+    EXPECT_EQ(game.room(), Room::room_game);
+    EXPECT_TRUE(is_open(game, PanelKind::creation));
+    EXPECT_EQ(game.money, 200);
+    EXPECT_EQ(game.rubins, 50);
+    EXPECT_TRUE(game.p_hat_opened[2]);
+    EXPECT_FALSE(game.enable_music);
+}
+
+TEST(Tip, ReplacesTheLastAndClosesOnAReleaseOnceItHasSprungOpen) {
+    constexpr Vec2 close{768, 275};
+    Play play;
+    play.start_in(Room::room_street);
+    create_hint(play.game(), "first tip");
+    play.frames(5);
+    create_hint(play.game(), "second tip");
+    play.frames(5);
+    play.tap(close);
+    play.frames(40);
+    EXPECT_FALSE(play.shows("first tip"));
+    ASSERT_TRUE(play.shows("second tip"));
+
+    play.press();
+    play.move_to(close + Vec2{40, 0});
+    play.release();
+    play.frames();
+    ASSERT_TRUE(play.shows("second tip"));
+
+    play.tap(close);
+    play.frames();
+    EXPECT_FALSE(play.shows("second tip"));
+    EXPECT_TRUE(play.shows(art::SPHudCirclePart));
+    play.frames(10);
+    EXPECT_FALSE(play.game().exists<o_hint>());
+}
+
+}  // namespace
+}  // namespace tw

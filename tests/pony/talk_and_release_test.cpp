@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "art/hud.h"
+#include "core/choice_icons.h"
+#include "pony/chat.h"
+#include "pony/pony.h"
+#include "pony/talk_lines.h"
+#include "pony/talk_menu.h"
+#include "support/play.h"
+
+namespace tw {
+namespace {
+
+constexpr int talk_button = 32, release_button = 33;
+
+/// Two ponies at home, with the action bar open for the followed one.
+o_pony& focus_on_one_of_two(Play& play) {
+    play.add_pony_file(test_pony(2.5, "Bo"), {3600, 2248});
+    play.add_pony_file(test_pony(2.5, "Mia"));
+    play.start_in(Room::room_game);
+    Game& game = play.game();
+    o_pony& pony = *game.pony_captured.get();
+    game.interact_pony = &pony;
+    game.interactive_pony = pony.interactive_mode = true;
+    play.frames();
+    return pony;
+}
+
+int bubbles_saying(Play& play, std::string_view line) {
+    int count = 0;
+    for (const o_chat& bubble : play.game().all<o_chat>()) count += bubble.dialog_text == line;
+    return count;
+}
+
+TEST(Talk, BubblesStackUpwardAndTheOlderOnesFadeSooner) {
+    Play play;
+    play.start_in(Room::room_game);
+    for (const char* line : {"один", "два", "три"}) dialog_create(play.pony(), line);
+    const Handle<o_chat> latest = play.pony().MyDialog;
+    play.frames(100);
+
+    std::vector<long> heights;
+    for (const TextDraw& draw : play.texts()) {
+        if (draw.text.starts_with("Test: ")) heights.push_back(std::lround(800 - draw.at.y));
+    }
+    EXPECT_EQ(heights, (std::vector<long>{171, 146, 121}));
+
+    play.frames(68);
+    EXPECT_FALSE(play.shows("Test: один"));
+    EXPECT_TRUE(play.shows("Test: три"));
+    play.frames(8);
+    EXPECT_FALSE(latest);
+}
+
+TEST(Talk, AHeldQuestionIsAnsweredEveryHalfSecondWhileThePonyIsThere) {
+    Play play;
+    o_pony& pony = focus_on_one_of_two(play);
+    play.tap(art::SPHUD, talk_button);
+    play.move_to({100, 446});  // the question of its name
+    play.press();
+    play.frames(59);
+    EXPECT_EQ(bubbles_saying(play, "Mia"), 2);
+    play.frames();
+    EXPECT_EQ(bubbles_saying(play, "Mia"), 3);
+
+    pony.destroy();
+    play.frames(40);
+    EXPECT_EQ(bubbles_saying(play, "Mia"), 3);
+}
+
+TEST(Talk, EveryOpeningOffersAWordingOfEachTopic) {
+    for (const char* language : {"en", "ru"}) {
+        Play play({.language = language});
+        focus_on_one_of_two(play);
+        for (int opening = 0; opening < 20; ++opening) {
+            play.tap(art::SPHUD, talk_button);
+            for (const Topic& topic : topics) {
+                EXPECT_TRUE(std::ranges::any_of(topic.wordings, [&](const Text& wording) {
+                    return !play.game().tr(wording).empty() && play.shows(play.game().tr(wording));
+                }));
+            }
+            play.tap(art::SPHUD, talk_button);
+        }
+    }
+}
+
+TEST(Release, TakesEightHundredCoinsAndThePonyForGood) {
+    Play play;
+    focus_on_one_of_two(play);
+    Game& game = play.game();
+    game.money = 799;
+    play.tap(art::SPHUD, release_button);
+    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    EXPECT_EQ(play.sprites(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm)).at(0).look.tint, colours::grey);
+    EXPECT_EQ(game.count<o_pony>(), 2);
+
+    game.money = 800;
+    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    EXPECT_EQ(game.money, 0);
+    EXPECT_FALSE(is_open(game, PanelKind::release));
+    EXPECT_FALSE(game.interactive_pony);
+    play.quit();
+    EXPECT_EQ(pony_files(play.disk.area), std::vector<std::string>{"pony_nBo.pony"});
+}
+
+TEST(Release, ChargesNothingForAPonyThatIsAlreadyGone) {
+    Play play;
+    o_pony& pony = focus_on_one_of_two(play);
+    play.game().money = 900;
+    play.tap(art::SPHUD, release_button);
+    pony.destroy();
+    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    EXPECT_EQ(play.game().money, 900);
+    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::decline));
+    EXPECT_FALSE(is_open(play.game(), PanelKind::release));
+}
+
+}  // namespace
+}  // namespace tw
