@@ -42,7 +42,7 @@ void draw_sitter(const Stage& stage, const Sitter& sitter) {
 }
 
 void draw_pegasus(const Stage& stage) {
-    const Vec2 at{370 + 24 * stage.wave(9), -40 + 9 * stage.wave(2.4)};
+    const Vec2 at{-340 + 24 * stage.wave(9), -44 + 9 * stage.wave(2.4)};
     const double tilt = 5 * stage.wave(4.5);
     const double flap = 4 + 16 * stage.wave(0.6);
     stage.put(art::title_ponies, wing, at, 1, tilt + flap);
@@ -66,7 +66,7 @@ void draw_title(const Game& game, Canvas& canvas) {
     stage.put(art::title_logo, 0, {0, -325 + 5 * stage.wave(5)});
     draw_pegasus(stage);
     for (const Sitter& sitter : sitters) draw_sitter(stage, sitter);
-    draw_butterfly(stage, 0, {-400, -100}, 11);
+    draw_butterfly(stage, 0, {360, -90}, 11);
     draw_butterfly(stage, 1, {-10, 220}, 13);
 }
 

@@ -30,18 +30,18 @@ struct Painter {
 void draw_body(const Painter& paint, const PonyDesign& design, Colour coat, Colour outline) {
     paint.one(art::pony_tail, 0, tail, design.col[ColourPart::mane].colour());
     if (design.selected_race == Race::pegasus) {
-        const Vec2 root{40, 50};
-        paint.pair(art::SPPonyWingsActive, 0, root, coat, 1.4, 8);
-        paint.pair(art::SPPonyWingsActive, 8, root, outline, 1.4, 8);
+        const Vec2 root{50, 60};
+        paint.pair(art::SPPonyWingsActive, 0, root, coat, 1.3, 34);
+        paint.pair(art::SPPonyWingsActive, 8, root, outline, 1.3, 34);
     }
     paint.one(art::SPPonyBody, 2, neck, outline, {1.3, 1.1});
     paint.one(art::SPPonyBody, 1, neck, coat);
-    paint.pair(art::SPPonyHoov0, 0, hip, coat, 1, 8);
-    paint.pair(art::SPPonyHoov0, 1, hip, outline, 1, 8);
+    paint.pair(art::SPPonyHoov0, 0, hip, coat, 1, -6);
+    paint.pair(art::SPPonyHoov0, 1, hip, outline, 1, -6);
     paint.one(art::SPPonyBody, 0, neck, coat);
     paint.one(art::SPItemPo, 0, neck, colours::white, 1.5);
-    paint.pair(art::SPPonyHoov, 0, shoulder, coat, 1, -25);
-    paint.pair(art::SPPonyHoov, 1, shoulder, outline, 1, -25);
+    paint.pair(art::SPPonyHoov, 0, shoulder, coat, 1, -18);
+    paint.pair(art::SPPonyHoov, 1, shoulder, outline, 1, -18);
 }
 
 void draw_head(const Painter& paint, const PonyDesign& design, Colour coat, Colour outline, bool eyes_shut) {
