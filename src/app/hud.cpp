@@ -9,6 +9,8 @@
 #include "house/fixture.h"
 #include "house/furniture_menu.h"
 #include "house/palette.h"
+#include "items/fridge.h"
+#include "items/inventory.h"
 #include "pony/pony.h"
 
 namespace tw {
@@ -49,7 +51,7 @@ void run_fridge_button(Game& game, Canvas& canvas) {
     const o_pony* pony = game.pony_captured.get();
     if (!fridge || !pony || std::abs(pony->pos.x - fridge->pos.x) >= 128) return;
     if (hud_button(game, canvas, HudIcon::food, {centre, bottom_row})) {
-        // WIRE(items): o_refrigerator
+        open_stock_screen<o_refrigerator>(game);
     }
 }
 
@@ -143,7 +145,7 @@ void Hud::run_main_hud(Canvas& canvas) {
     if (at_home) run_decorating_buttons(game, canvas);
     if (!game.isColorMode && !game.in(Room::room_underwater) &&
         hud_button(game, canvas, HudIcon::inventory, {L2, bottom_row})) {
-        // WIRE(items): o_inventory
+        open_stock_screen<o_inventory>(game);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/hud.h"
 #include "core/menu.h"
 #include "core/playfield.h"
+#include "items/supplier.h"
 #include "house/door.h"
 #include "house/hose.h"
 #include "town/barber_chair.h"
@@ -27,8 +28,7 @@ void start_up(Game& game) {
     game.create<Controller>();
     game.create<Backdrop>();
     game.create<Hud>();
-
-    // WIRE(items): the lasting ItemMaker
+    game.create<ItemSupplier>();
 
     game.create<Ads_chart>();
     game.create<advAppodeal>({}, game.create<PlaceholderAds>());

@@ -43,6 +43,8 @@ public:
     void change_room(Room next) { next_room_ = next; }
     void quit() { outcome_ = Outcome::quit; }
     void restart() { outcome_ = outcome_ == Outcome::quit ? Outcome::quit : Outcome::restart; }
+    /// Whether this frame is the last before the program ends.
+    bool quitting() const { return outcome_ == Outcome::quit; }
 
     /// Takes over a new instance and runs its create handler.
     template <class T>

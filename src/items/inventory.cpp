@@ -1,0 +1,137 @@
+#include "items/inventory.h"
+
+#include "art/hud.h"
+#include "core/ui.h"
+#include "items/stock_items.h"
+
+namespace tw {
+namespace {
+
+// Lengths are multiplied by the GUI scale, and places are measured from the middle of the window.
+constexpr std::size_t columns = 7;
+constexpr Vec2 first_cell{-400, -200};
+constexpr double cell_pitch = 135;
+constexpr double half_cell = 48;
+constexpr double text_size = 23;
+constexpr int fade_frames = 10;
+constexpr double low_window = 0.4;  // at this GUI scale or less, names would be too small to read
+
+enum CupboardFrame { crown, shelf, plinth };
+
+/// How a kind's picture sits in its cell.
+struct Icon {
+    double scale = 0.5;
+    Vec2 offset;
+};
+
+constexpr PerStock<Icon> icons = [] {
+    using enum Stock;
+    PerStock<Icon> all{};
+    all[food_apples] = all[food_cake] = all[food_carrot] = {0.7};
+    all[food_cherry] = {0.4};
+    all[food_berry] = all[misc_pony] = {1};
+    all[misc_brush] = {0.6, {20, 20}};
+    all[misc_nappy] = {0.4, {-30, -30}};
+    all[misc_milk] = {0.4, {-10, -10}};
+    return all;
+}();
+
+Vec2 grid_point(const Game& game, std::size_t column, std::size_t line) {
+    const Vec2 steps{static_cast<double>(column), static_cast<double>(line)};
+    return Vec2{game.CW, game.CH} + (first_cell + steps * cell_pitch) * game.A;
+}
+
+Rect square(const Game& game, Vec2 centre) {
+    return Rect::around(centre, half_cell * game.A, half_cell * game.A);
+}
+
+}  // namespace
+
+o_inventory::o_inventory(Game& owner, Vec2 at) : Panel(owner, at, PanelKind::inventory) {
+    close_panels(game, PanelKind::tip);
+    for (const StockKind& row : stock_kinds) inv_add_item(row);
+}
+
+void o_inventory::inv_add_item(const StockKind& row) {
+    const int owned = game.item_count[row.stock];
+    if (owned <= 0) return;
+    const std::string count = " x" + std::to_string(owned);
+    item_grid.push_back({row.stock, std::string(game.tr(row.label)) + count, count});
+}
+
+void o_inventory::on_gui(Canvas& canvas) {
+    fade_ = std::clamp(fade_ + (to_destroy ? -1 : 1), 0, fade_frames);
+    if (fade_ == 0) return destroy();
+    canvas.rectangle(canvas.window(), {colours::black, 0.98 * total_alpha()});
+
+    if (!to_destroy) run_close_button(canvas);
+    if (to_destroy) return;
+
+    draw_cupboard(canvas);
+    for (std::size_t k = 0; k < item_grid.size(); ++k) {
+        run_cell(canvas, item_grid[k], grid_point(game, k % columns, k / columns));
+    }
+    draw_help(canvas);
+}
+
+void o_inventory::run_close_button(Canvas& canvas) {
+    const Vec2 centre = Vec2{game.W, game.H} - Vec2{128, 128} * game.A;
+    const bool over = square(game, centre).contains(game.input.pointer());
+    canvas.sprite(art::close_plate, 0, centre, {.scale = game.A});
+    canvas.sprite(art::sprite_x, 0, centre, {.scale = game.A, .alpha = over ? 1 : 0.85});
+    if (over && game.input.any_pressed()) to_destroy = true;
+}
+
+void o_inventory::draw_cupboard(Canvas& canvas) const {
+    const std::size_t lines = (item_grid.size() + columns - 1) / columns;
+    if (lines == 0) return;
+
+    const auto draw = [&](CupboardFrame part, std::size_t line) {
+        canvas.sprite(art::inventory_cupboard, part, grid_point(game, columns / 2, line), {.scale = game.A});
+    };
+    draw(plinth, lines - 1);
+    for (std::size_t line = lines; line-- > 0;) draw(shelf, line);
+    draw(crown, 0);
+}
+
+void o_inventory::run_cell(Canvas& canvas, const Cell& cell, Vec2 centre) {
+    const double A = game.A;
+    const Rect area = square(game, centre);
+    const bool over = area.contains(game.input.pointer());
+    if (over && game.input.any_pressed()) take(cell.stock);
+
+    canvas.rounded(area, 20 * A, {over ? colours::white : colours::plum, total_alpha()});
+    canvas.rounded(area, 20 * A, {.colour = colours::cream, .alpha = over ? 1 : total_alpha(), .stroke = 3 * A});
+
+    const bool named = A > low_window;
+    const double size = text_size * (named ? 0.8 : 1.5) * A;
+    canvas.text(named ? cell.label : cell.count, centre + Vec2{0, 68 * A},
+                {.size = size,
+                 .colour = colours::plum,
+                 .align = Align::centre,
+                 .wrap = 160 * A,
+                 .fit = 128 * A,
+                 .line_height = 0.9 * size});
+
+    const Icon& icon = icons[cell.stock];
+    draw_stock(canvas, cell.stock, centre + icon.offset * A, {.scale = icon.scale * A, .angle = 45});
+}
+
+void o_inventory::draw_help(Canvas& canvas) const {
+    const double scale = (game.A > low_window ? 1.5 : 2) * game.A;
+    DT(canvas, {game.CW, game.CH + 285 * game.A}, game.tr(text::STR_item_help),
+       {.size = text_size * scale, .align = Align::centre, .wrap = 0.6 * game.W, .outline = 2 * scale});
+}
+
+void o_inventory::take(Stock stock) {
+    if (stock != Stock::misc_pony) {
+        take_from_stock(game, stock, game.camera);
+    } else if (game.item_count[stock] > 0) {
+        // The egg is only used up once the pony is made.
+        // WIRE(screens): o_create_pony, from_egg
+    }
+    game.input.clear_pointer();
+    to_destroy = true;
+}
+
+}  // namespace tw

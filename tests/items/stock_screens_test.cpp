@@ -1,0 +1,116 @@
+#include "art/hud.h"
+#include "item_play.h"
+#include "items/care_item.h"
+#include "items/fridge.h"
+#include "items/inventory.h"
+
+namespace tw {
+namespace {
+
+TEST(Inventory, ShowsOnlyWhatIsOwnedAndDropsATakeAtTheCamera) {
+    ItemPlay play;
+    Game& game = play.game();
+    game.item_count.fill(0);
+    play.stock(Stock::misc_teat) = 3;
+    play.stock(Stock::food_grape) = 1;
+    play.open_inventory();
+    EXPECT_TRUE(play.shows("Teat x3"));
+    EXPECT_FALSE(play.shows("Apple"));
+
+    play.tap(play.cell(2));
+    play.tap(play.cell(1));
+    play.tap(play.cell(0));  // too late: it is fading
+    ASSERT_EQ(game.count<CareItem>(), 1);
+    const CareItem& grapes = *game.first<CareItem>();
+    EXPECT_EQ(grapes.food_class, FoodClass::grape);
+    EXPECT_LT(distance(grapes.pos, game.camera), 20);
+    EXPECT_FALSE(grapes.held());
+    EXPECT_EQ(play.stock(Stock::food_grape), 0);
+
+    ASSERT_TRUE(play.until([&] { return !game.exists<o_inventory>(); }, 10));
+    play.open_inventory();
+    EXPECT_FALSE(play.shows("Grapes"));
+    play.tap(art::sprite_x, 0);
+    ASSERT_TRUE(play.until([&] { return !game.exists<o_inventory>(); }, 10));
+    EXPECT_EQ(play.stock(Stock::misc_teat), 3);
+}
+
+TEST(Inventory, NeverTakesWhatHasGoneSinceItOpened) {
+    ItemPlay play;
+    play.open_inventory();
+    play.stock(Stock::food_apples) = 0;
+    play.tap(play.cell(0));
+    EXPECT_EQ(play.stock(Stock::food_apples), 0);
+    EXPECT_FALSE(play.game().exists<CareItem>());
+}
+
+TEST(Inventory, TheEggOpensCreationAndIsNotYetUsedUp) {
+    ItemPlay play;
+    play.stock(Stock::misc_pony) = 1;
+    play.take(Stock::misc_pony);
+    EXPECT_TRUE(is_open(play.game(), PanelKind::creation));
+    EXPECT_EQ(play.stock(Stock::misc_pony), 1);
+}
+
+class Fridge : public testing::Test {
+protected:
+    Fridge() : play(2.5, 1, {3228, 2248}) {}
+
+    void open() { play.tap(art::SPHUD, static_cast<int>(HudIcon::food)); }
+    Vec2 row(int k) { return {300, game.CH + (100 * k - 300) * game.A}; }
+
+    ItemPlay play;
+    Game& game = play.game();
+};
+
+TEST_F(Fridge, TakesOnTheReleaseAndPutsTheFoodUnderThePointer) {
+    open();
+    ASSERT_TRUE(game.exists<o_refrigerator>());
+
+    play.move_to(row(0));
+    play.press();
+    play.move_to(row(4));
+    play.release();
+    ASSERT_TRUE(game.exists<o_refrigerator>());
+
+    play.press();
+    play.move_to(row(1));  // a new game has the cake, the apple and the milk
+    play.release();
+    EXPECT_FALSE(game.exists<o_refrigerator>());
+    ASSERT_EQ(game.count<CareItem>(), 1);
+    const CareItem& apple = *game.first<CareItem>();
+    EXPECT_EQ(apple.food_class, FoodClass::apple);
+    EXPECT_EQ(play.stock(Stock::food_apples), 0);
+    EXPECT_TRUE(apple.held());
+    EXPECT_EQ(apple.pos, game.pointer_in_room());
+}
+
+TEST_F(Fridge, WhenEmptyOnlyClosesAndMeanwhileNothingIsCarried) {
+    const ItemBASE& soap = play.lay(Stock::misc_soap);
+    game.item_count.fill(0);
+    open();
+    EXPECT_TRUE(play.shows("Fridge is empty!"));
+
+    play.grab(soap);
+    play.glide_to(row(0), 30);
+    EXPECT_GT(soap.pos.y, 2300);
+    play.release();
+
+    const Vec2 cross = play.sprites(art::sprite_x).at(0).at;
+    play.tap(cross, Key::right_button);
+    EXPECT_TRUE(game.exists<o_refrigerator>());
+    play.tap(cross);
+    EXPECT_FALSE(game.exists<o_refrigerator>());
+    EXPECT_EQ(game.count<CareItem>(), 1);
+}
+
+TEST_F(Fridge, NoStockScreenOpensOverTheInventory) {
+    play.open_inventory();
+    play.open_inventory();
+    open();
+    EXPECT_EQ(game.count<o_inventory>(), 1);
+    EXPECT_FALSE(game.exists<o_refrigerator>());
+}
+
+}  // namespace
+}  // namespace tw
