@@ -14,7 +14,6 @@ namespace {
 
 constexpr double link_length = 48;
 constexpr double anchor_radius = 6, nozzle_radius = 13;
-constexpr double grab_radius = 96;
 /// The hand lets go of a nozzle that is pulled this far from the anchor.
 constexpr double leash = 300 + anchor_radius + nozzle_radius;
 /// Nothing takes the nozzle further than this, not even a pony that is carried off with it.
@@ -37,23 +36,11 @@ void keep_playing(Game& game, const Sound& water) {
 }  // namespace
 
 o_home_hoseHEAD::o_home_hoseHEAD(Game& owner, Vec2 at, Vec2 anchor)
-    : LooseItem(owner, at, nozzle_plan), anchor_(anchor) {}
-
-Rect o_home_hoseHEAD::box() const {
-    return Rect::around(pos, nozzle_radius, nozzle_radius);
-}
+    : ItemBASE(owner, at, nozzle_plan), anchor_(anchor) {}
 
 void o_home_hoseHEAD::on_step() {
-    const Input& input = game.input;
-    if (distance(game.pointer_in_room(), body.position()) < grab_radius) {
-        if (input.pressed()) {
-            Item_taked = true;
-            game.CurrentTaked = this;
-        }
-        if (!input.held()) Item_taked = false;
-    }
-    if (held() && !input.pressed() && !input.pressed(Key::right_button)) {
-        if (input.held()) {
+    if (answer_pointer()) {
+        if (game.input.held()) {
             spray();
         } else {
             game.audio.stop(sfx::S_waterflow);
@@ -67,7 +54,7 @@ void o_home_hoseHEAD::on_step() {
 void o_home_hoseHEAD::on_contacts() {
     tether(body, anchor_, longest_stretch);
     body.set_position(playfield.clamp(body.position()));
-    LooseItem::on_contacts();
+    ItemBASE::on_contacts();
 }
 
 void o_home_hoseHEAD::on_room_end() {
@@ -92,9 +79,7 @@ void o_home_hoseHEAD::follow_pointer() {
         game.CurrentTaked = nullptr;
         return;
     }
-    body.set_position(body.position() + (game.pointer_in_room() - body.position()) / 6);
-    body.set_velocity((body.position() - body.previous_position()) / 2);
-    if (game.random.one_in(2)) game.create<o_part_bloom>(pos);
+    follow(6);
 }
 
 o_home_hoseBASE::o_home_hoseBASE(Game& owner, Vec2 at)

@@ -3,19 +3,18 @@
 #include <array>
 #include <optional>
 
-#include "pony/surroundings.h"
+#include "items/item.h"
 
 namespace tw {
 
 /// The shower head at the end of the hose. While the player holds it, it follows the pointer and sprays.
-class o_home_hoseHEAD final : public LooseItem {
+class o_home_hoseHEAD final : public ItemBASE {
 public:
     o_home_hoseHEAD(Game& owner, Vec2 at, Vec2 anchor);
 
     void on_step() override;
     void on_contacts() override;
     void on_room_end() override;
-    Rect box() const override;
 
 private:
     void spray();

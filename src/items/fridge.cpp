@@ -43,6 +43,7 @@ void draw_contents(const Game& game, Canvas& canvas, const Shelf& shelf, double 
                    {shelf.scale * A, angle, tint, alpha});
         canvas.sprite(art::sprite_x, 0, Vec2{game.CW, y} + shift, {A, 0, tint, alpha});
     };
+    canvas.sprite(art::fridge_plate, 0, {game.CW - 128 * A, y}, {.scale = A});
     draw(Vec2{4, 4} * A, colours::black, 0.15);
     draw({}, colours::white, 1);
     DTT(canvas, {game.CW + 128 * A, y}, std::to_string(game.item_count[shelf.stock]), colours::white, Align::centre,
@@ -100,7 +101,7 @@ void o_refrigerator::run_shelves(Canvas& canvas) {
 
 void o_refrigerator::run_close_button(Canvas& canvas) {
     const Vec2 centre = Vec2{game.W, game.H} - Vec2{64, 64} * game.A;
-    canvas.sprite(art::close_plate, 0, centre, {.scale = 1.25 * game.A});
+    canvas.sprite(art::close_plate, 0, centre, {.scale = 1.2 * game.A});
     canvas.sprite(art::sprite_x, 0, centre, {.scale = 1.5 * game.A});
     if (game.input.released() && s_meet(game, centre, 80) != Hit::outside) destroy();
 }

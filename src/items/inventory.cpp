@@ -12,21 +12,24 @@ constexpr std::size_t columns = 7;
 constexpr Vec2 first_cell{-400, -200};
 constexpr double cell_pitch = 135;
 constexpr double half_cell = 48;
-constexpr double text_size = 23;
+constexpr double text_size = 22;
 constexpr int fade_frames = 10;
 constexpr double low_window = 0.4;  // at this GUI scale or less, names would be too small to read
+
+constexpr Colour pocket{84, 56, 150};
 
 enum CupboardFrame { crown, shelf, plinth };
 
 /// How a kind's picture sits in its cell.
 struct Icon {
-    double scale = 0.5;
+    double scale = 1;
     Vec2 offset;
 };
 
 constexpr PerStock<Icon> icons = [] {
     using enum Stock;
-    PerStock<Icon> all{};
+    PerStock<Icon> all;
+    all.fill({0.5});
     all[food_apples] = all[food_cake] = all[food_carrot] = {0.7};
     all[food_cherry] = {0.4};
     all[food_berry] = all[misc_pony] = {1};
@@ -100,7 +103,7 @@ void o_inventory::run_cell(Canvas& canvas, const Cell& cell, Vec2 centre) {
     const bool over = area.contains(game.input.pointer());
     if (over && game.input.any_pressed()) take(cell.stock);
 
-    canvas.rounded(area, 20 * A, {over ? colours::white : colours::plum, total_alpha()});
+    canvas.rounded(area, 20 * A, {over ? colours::white : pocket, total_alpha()});
     canvas.rounded(area, 20 * A, {.colour = colours::cream, .alpha = over ? 1 : total_alpha(), .stroke = 3 * A});
 
     const bool named = A > low_window;
@@ -111,7 +114,7 @@ void o_inventory::run_cell(Canvas& canvas, const Cell& cell, Vec2 centre) {
                  .align = Align::centre,
                  .wrap = 160 * A,
                  .fit = 128 * A,
-                 .line_height = 0.9 * size});
+                 .line_height = size});
 
     const Icon& icon = icons[cell.stock];
     draw_stock(canvas, cell.stock, centre + icon.offset * A, {.scale = icon.scale * A, .angle = 45});

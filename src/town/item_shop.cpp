@@ -8,6 +8,7 @@
 #include "core/play_sound.h"
 #include "core/texts/interface.h"
 #include "core/ui.h"
+#include "items/stock_items.h"
 #include "sounds.h"
 #include "town/errand.h"
 
@@ -76,8 +77,8 @@ void ItemShop::run_shop(Canvas& canvas) {
 void ItemShop::run_row(Canvas& canvas, const ShopRow& row, Vec2 origin) {
     const double A = game.A;
     canvas.rounded(Rect{-64, -64, 512, 64}.scaled(A).moved(origin), 32 * A, {frame_colour(row), 0.5});
-    canvas.sprite(row.sheet, row.frame, origin + row.offset,
-                  {.scale = row.scale * A, .angle = 45 + 15 * std::sin(food_rotator)});
+    draw_stock(canvas, row.stock, origin + row.offset,
+               {.scale = row.scale * A, .angle = 45 + 15 * std::sin(food_rotator)});
     if (affordable(row)) run_buy_button(canvas, row, origin + Vec2{472 * A, 0});
     draw_label(canvas, row, origin + Vec2{72 * A, 0});
 }

@@ -10,8 +10,6 @@ namespace tw {
 struct ShopRow {
     Stock stock;
     int price;
-    const Sheet& sheet;
-    int frame;
     double scale;
     Vec2 offset;  ///< In window pixels: brings a picture whose origin is off its middle into its place.
 };

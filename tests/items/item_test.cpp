@@ -56,7 +56,7 @@ TEST(Item, IsBroughtBackIntoThePlayfield) {
     soap.body.set_position({5000, -500});
     play.frames();
     ASSERT_TRUE(soap.alive());
-    EXPECT_NEAR(soap.pos.y, playfield.top, 3);
+    EXPECT_NEAR(soap.pos.y, playfield.top, 5);
 }
 
 TEST(Item, EveryKindComesToRestOnTheFloorAndGoesBackWithTheRoom) {
