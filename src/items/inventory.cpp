@@ -3,6 +3,7 @@
 #include "art/hud.h"
 #include "core/ui.h"
 #include "items/stock_items.h"
+#include "pony/creation/creation_screen.h"
 
 namespace tw {
 namespace {
@@ -130,8 +131,7 @@ void o_inventory::take(Stock stock) {
     if (stock != Stock::misc_pony) {
         take_from_stock(game, stock, game.camera);
     } else if (game.item_count[stock] > 0) {
-        // The egg is only used up once the pony is made.
-        // WIRE(screens): o_create_pony, from_egg
+        game.create<o_create_pony>().from_egg = true;  // the egg is only used up once the pony is made
     }
     game.input.clear_pointer();
     to_destroy = true;
