@@ -1,6 +1,7 @@
 #include "pony/pony.h"
 
 #include "core/depths.h"
+#include "pony/life/stages.h"
 #include "pony/soul.h"
 
 namespace tw {
@@ -41,6 +42,62 @@ o_pony::o_pony(Game& owner, Vec2 at)
     autosave.set(autosave_interval);
 }
 
+void o_pony::on_step() {
+    using namespace life;
+    const bool living = !DEAD;
+
+    is_ragdoll ? follow_ragdoll(*this) : freeze_ragdoll(*this);
+    return_to_room(*this);
+    follow_pointer(*this);
+    grab_or_let_go(*this);
+    if (living) idle(*this);
+    take_knocks(*this);
+    if (living) lie_down(*this);
+    hold_pose(*this);
+    stay_in_bounds(*this);
+    if (living) {
+        gaze(*this);
+        earn_pocket_money(*this);
+        grow(*this);
+
+        show_small_emotions(*this);
+        fear(*this);
+        tremble(*this);
+        wince(*this);
+        weep(*this);
+        giggle(*this);
+        scream(*this);
+        sneeze(*this);
+        cough(*this);
+        yawn(*this);
+        eat(*this);
+    }
+    feel_water(*this);
+    if (living) {
+        relieve_itself(*this);
+        seek_food(*this);
+        drink(*this);
+    }
+    snap_to_seat(*this);
+    if (living) {
+        lather_and_dry(*this);
+        slumber(*this);
+        talk(*this);
+        feel_needs(*this);
+    }
+
+    if (interactive_mode) depth = depths::focused_pony;
+    PonyGetDown = false;
+    if (DEAD) {
+        start_countdown(*this);
+        lie_still(*this);
+    }
+}
+
+void o_pony::on_destroy() {
+    life::leave_seat(*this);
+}
+
 void o_pony::save() {
     SCR_Savepony(game.saves, PonyFileMode::save, *this, pos);
 }
@@ -51,7 +108,7 @@ void o_pony::on_autosave() {
 }
 
 void o_pony::remove() {
-    interactive_mode = false;
+    if (interactive_mode) game.interactive_pony = interactive_mode = false;
     SCR_Savepony(game.saves, PonyFileMode::remove, *this);
     if (o_pony_soul* soul = soul_ref.get()) soul->destroy();
     destroy();

@@ -33,12 +33,26 @@ class o_pony final : public Object, public StateRecord, public Skeleton, public 
 public:
     o_pony(Game& owner, Vec2 at);
 
-    // WIRE(ponylife): on_begin_step, on_step, on_contacts
+    void on_begin_step() override { unwind(); }
+    void on_step() override;
+    void on_contacts() override { rescue_if_sunken(); }
+    void on_destroy() override;
     void on_draw(Canvas& canvas) override;
     void on_gui(Canvas& canvas) override;
     Rect box() const override { return Rect{-200, -230, 200, 330}.scaled(Main_scale).moved(pos); }
 
+    /// Whether it follows the pointer.
+    bool held() const { return Pony_taked && game.CurrentTaked == this; }
+    bool holds(Pose pose) const { return !is_ragdoll && Animation == pose; }
+    /// Whether it holds one of the four poses on furniture.
+    bool seated() const {
+        return holds(Pose::sit_on_chair) || holds(Pose::sit_on_toilet) || holds(Pose::on_bath) || holds(Pose::on_bed);
+    }
+    bool flies() const { return Wing && Wing_visible && !InBondages; }
+    bool awake() const { return IsSleepTime == 0; }
+
     Handle<o_pony_soul> soul_ref;
+    Handle<Furniture> my_seat;  ///< What it is seated on.
 
     Timer autosave{this, [this] { on_autosave(); }};
     Timer save_request{this, [this] { save(); }};  ///< Anyone may set it to have the pony's file written.

@@ -30,4 +30,17 @@ Ragdoll::Ragdoll(Physics& physics, Vec2 at)
     for (std::size_t i = 0; i < my_rag_hoov.size(); ++i) my_rag_body.hinge(my_rag_hoov[i], at + hoof_hinges[i]);
 }
 
+// Always both together: the neck's limit compares their rotations as they stand, and would wring it round.
+void Ragdoll::unwind() {
+    const double rotation = my_rag_body.rotation();
+    if (std::abs(rotation) <= 360) return;
+    const double turn = std::copysign(360, rotation);
+    my_rag_body.set_rotation(rotation - turn);
+    my_rag_head.set_rotation(my_rag_head.rotation() - turn);
+}
+
+void Ragdoll::rescue_if_sunken() {
+    if (my_rag_body.touches(layers::rescue)) my_rag_body.apply_impulse({0, -45}, my_rag_body.position());
+}
+
 }  // namespace tw

@@ -15,6 +15,11 @@ struct Ragdoll {
                 &my_rag_hoov[1], &my_rag_hoov[2], &my_rag_hoov[3]};
     }
 
+    /// Takes a whole turn off the torso and the head once the torso has made one.
+    void unwind();
+    /// Throws a torso that has sunk deep into the floor back up.
+    void rescue_if_sunken();
+
     Body my_rag_body;  ///< The torso.
     Body my_rag_head;
     std::array<Body, 4> my_rag_hoov;  ///< The two front hooves, then the two hind ones.

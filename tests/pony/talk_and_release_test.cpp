@@ -15,7 +15,7 @@ constexpr int talk_button = 32, release_button = 33;
 
 /// Two ponies at home, with the action bar open for the followed one.
 o_pony& focus_on_one_of_two(Play& play) {
-    play.add_pony_file(test_pony(2.5, "Bo"), {3600, 2248});
+    play.add_pony_file(test_pony(2.5, "Bo"), {2800, 2248});  // out of reach of a press on the bar
     play.add_pony_file(test_pony(2.5, "Mia"));
     play.start_in(Room::room_game);
     Game& game = play.game();
