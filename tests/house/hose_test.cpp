@@ -70,7 +70,7 @@ TEST_F(Hose, pointsDownAndWetsThePonyThatItIsHeldOver) {
         play.frames();
         ASSERT_LT(std::abs(nozzle().body.rotation()), 45);
     }
-    EXPECT_TRUE(play.until([&] { return play.game().gap_to<o_part_waterhose>(play.pony().box()) < 18; }, 120));
+    EXPECT_TRUE(play.until([&] { return play.pony().PonyIsWet > 0.5; }, 120));
 }
 
 TEST_F(Hose, isSilentWithSoundsOffAndOutsideTheHome) {
