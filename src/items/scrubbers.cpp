@@ -1,6 +1,7 @@
 #include "items/scrubbers.h"
 
 #include "core/play_sound.h"
+#include "pony/life/startle.h"
 #include "pony/particles.h"
 #include "pony/pony.h"
 #include "sounds.h"
@@ -34,7 +35,7 @@ void ItemSoap::scrub() {
 
 void ItemSoap::work_on(o_pony& pony) {
     pony.ToSoap += 0.4;
-    // WIRE(ponylife): startle, squealing one time in 3
+    startle(pony, {.grimace = 3, .flail = 3, .squeak = 3});
 }
 
 void ItemBrush::scrub() {
@@ -44,7 +45,7 @@ void ItemBrush::scrub() {
 void ItemBrush::work_on(o_pony& pony) {
     pony.ToShoosh += 0.5;
     if (pony.PonyInSoap && game.random.one_in(3)) game.create<o_part_soap>(pony.pos);
-    // WIRE(ponylife): startle, squealing one time in 5
+    startle(pony, {.grimace = 3, .flail = 3, .squeak = 5});
 }
 
 }  // namespace tw
