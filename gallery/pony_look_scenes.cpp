@@ -23,6 +23,7 @@ class ModelSheet : public testing::Test {
 protected:
     static constexpr int columns = 10;
     static constexpr Vec2 cell{190, 230};
+    static constexpr double zoom = 0.8;  // that of the home in the opening window
 
     ModelSheet() { play.start_in(Room::room_game); }
 
@@ -59,11 +60,12 @@ protected:
         const Vec2 middle{(column + 0.5) * cell.x, (row + 0.5) * cell.y};
         for (const Draw& draw : canvas.list().world) {
             SpriteDraw sprite = std::get<SpriteDraw>(draw);
-            sprite.at += middle - rig.head.at;
+            sprite.at = middle + (sprite.at - rig.head.at) * zoom;
+            sprite.look.scale = {sprite.look.scale.x * zoom, sprite.look.scale.y * zoom};
             sheet_.gui.emplace_back(sprite);
         }
         sheet_.gui.emplace_back(
-            TextDraw{caption, middle + Vec2{0, 104}, {.size = 16, .colour = colours::plum, .align = Align::centre}});
+            TextDraw{caption, middle + Vec2{0, 96}, {.size = 16, .colour = colours::plum, .align = Align::centre}});
         sheet_.window = {columns * cell.x, (row + 1) * cell.y + 10};
         ++cells_;
     }
