@@ -37,6 +37,15 @@ gallery: with-tests
 	cmake --build $(BUILD) --target contact_sheets screen_gallery
 	$(VIRTUAL_DISPLAY) $(BUILD)/screen_gallery --gtest_brief=1
 
+bench: with-tests
+	cmake --build $(BUILD) --target bench
+	LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null $(VIRTUAL_DISPLAY) $(BUILD)/bench
+
+# 250 seeds of 20,000 frames, one process each.
+soak: with-sanitizers
+	cmake --build $(SANITIZED) --target soak
+	seq 1000 1249 | xargs -P $(JOBS) -I SEED sh -c '$(SANITIZED)/soak SEED 1 || { echo "seed SEED failed"; exit 255; }'
+
 format:
 	clang-format -i $(SOURCES)
 

@@ -1,4 +1,4 @@
-# The tests and the gallery.
+# The tests, the gallery and the benchmarks.
 
 enable_testing()
 find_package(GTest REQUIRED)
@@ -30,3 +30,14 @@ file(GLOB gallery_sources CONFIGURE_DEPENDS gallery/*.cpp)
 add_executable(screen_gallery ${gallery_sources})
 target_link_libraries(screen_gallery PRIVATE test_support)
 target_compile_definitions(screen_gallery PRIVATE GALLERY_DIR="${CMAKE_BINARY_DIR}/gallery")
+
+foreach(name bench soak)
+  add_executable(${name} bench/${name}.cpp)
+  target_link_libraries(${name} PRIVATE test_support)
+endforeach()
+
+foreach(name play bad_start)
+  add_test(NAME window.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${name}.sh $<TARGET_FILE:tumblewick>)
+  set_tests_properties(window.${name} PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
+endforeach()
+add_dependencies(tests tumblewick)

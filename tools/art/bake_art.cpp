@@ -34,6 +34,13 @@ void write_file(const fs::path& file, const std::string& content) {
     }
 }
 
+void write_png(const fs::path& file, const Surface& surface) {
+    fs::create_directories(fs::absolute(file).parent_path());
+    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
 json bake_level(const SvgSheet& sheet, double scale, std::string& images) {
     const int width = pixels(sheet.box.width(), scale), height = pixels(sheet.box.height(), scale);
     const auto x = [&](int pixel) { return sheet.box.left + pixel * sheet.box.width() / width; };
@@ -76,7 +83,7 @@ void bake(const fs::path& source, const fs::path& target, bool high_density) {
                      {"levels", levels}};
     write_file(target, index.dump() + "\n" + images);
 
-    std::string depfile = "";
+    std::string depfile;
     const auto escaped = [](const fs::path& path) { return CLI::detail::find_and_replace(path.string(), " ", "\\ "); };
     for (const fs::path& file : sheet.borrowed) depfile += " " + escaped(file);
     write_file(target.string() + ".d", escaped(target) + ": " + escaped(source) + depfile + "\n");
@@ -135,10 +142,7 @@ void write_contact_sheet(const fs::path& source, const fs::path& target, double 
         cairo_show_text(cr, std::to_string(frame).c_str());
         cairo_new_path(cr);
     }
-    fs::create_directories(fs::absolute(target).parent_path());
-    if (cairo_surface_write_to_png(page.get(), target.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + target.string());
-    }
+    write_png(target, page);
 }
 
 int run(int argc, char** argv) {
@@ -146,22 +150,26 @@ int run(int argc, char** argv) {
     std::vector<fs::path> sheets;
     bool high_density = false;
     double scale = 0;
+    int side = 0;
 
     CLI::App app{"Bakes the art of Tumblewick 2."};
     app.require_subcommand(1);
     CLI::App* sheet = app.add_subcommand("sheet", "Bake one SVG sheet");
     CLI::App* contact = app.add_subcommand("contact", "Draw all the frames of an SVG sheet on one PNG page");
+    CLI::App* picture = app.add_subcommand("picture", "Draw the first frame of an SVG sheet as a square PNG");
     CLI::App* header = app.add_subcommand("header", "Declare baked sheets in a C++ header");
-    for (CLI::App* command : {sheet, contact}) command->add_option("source", source)->required();
-    for (CLI::App* command : {sheet, contact, header}) command->add_option("target", target)->required();
+    for (CLI::App* command : {sheet, contact, picture}) command->add_option("source", source)->required();
+    for (CLI::App* command : {sheet, contact, picture, header}) command->add_option("target", target)->required();
     sheet->add_flag("--high-density", high_density, "Add a level of twice the stated size");
     contact->add_option("scale", scale, "Pixels per unit (default: as the sheet states)");
+    picture->add_option("side", side)->required();
     header->add_option("sheets", sheets);
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (*sheet) bake(source, target, high_density);
         if (*contact) write_contact_sheet(source, target, scale);
+        if (*picture) write_png(target, SvgSheet(source).render(0, side, side));
         if (*header) write_header(target, sheets);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", (*header ? target : source).string(), error.what());
