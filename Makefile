@@ -11,7 +11,7 @@ SANITIZED := $(BUILD)/sanitized
 CMAKE_FLAGS ?=
 JOBS := $(shell getconf _NPROCESSORS_ONLN)
 SOURCES = $(shell find src tools tests gallery bench -name '*.cpp' -o -name '*.h')
-VIRTUAL_DISPLAY := xvfb-run --auto-servernum --server-args='-screen 0 2560x1440x24'
+VIRTUAL_DISPLAY := xvfb-run --auto-servernum --server-args='-noreset -screen 0 2560x1440x24'
 CTEST := ctest --parallel $(JOBS) --output-on-failure --no-tests=error
 
 .PHONY: game play test test-sanitized gallery bench soak format check-format tidy clean with-tests with-sanitizers

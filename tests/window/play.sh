@@ -3,7 +3,7 @@
 # checks the files that are left when the program is told to end.
 set -euo pipefail
 [ -n "${ON_VIRTUAL_DISPLAY:-}" ] ||
-    ON_VIRTUAL_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$@"
+    ON_VIRTUAL_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-noreset -screen 0 1280x800x24' "$0" "$@"
 
 game=$1
 saves=$(mktemp -d)
