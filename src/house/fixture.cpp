@@ -27,6 +27,14 @@ bool a_pony_is_carried(Game& game) {
     return false;
 }
 
+/// Its sitters get off, even if another model is about to take its place.
+void take_away(Fixture& fixture) {
+    for (o_pony& pony : fixture.game.all<o_pony>()) {
+        if (pony.my_seat == &fixture) pony.is_ragdoll = true;
+    }
+    fixture.destroy();
+}
+
 }  // namespace
 
 Fixture::Fixture(Game& owner, Vec2 at, Piece which, int which_model)
@@ -122,7 +130,7 @@ void SCR_CreateFur(Game& game) {
         const auto piece = static_cast<Piece>(index);
         const int model = piece == Piece::tv ? 0 : game.fur_used[piece];
         Fixture* const standing = find_fixture(game, piece);
-        if (standing && model == no_model) standing->destroy();
+        if (standing && model == no_model) take_away(*standing);
         if (!standing && model != no_model) game.create<Fixture>(default_placement(piece).place, piece, model);
     }
     SCR_LoadEnv(game);

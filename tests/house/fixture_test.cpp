@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "house/fixture_kinds.h"
+#include "house/bath_layer.h"
 #include "pony/pony.h"
 #include "support/play.h"
 
@@ -128,6 +128,26 @@ TEST_F(Fixtures, OnlyTheChairsClothAndTheCarpetShowATint) {
         }
     }
     EXPECT_EQ(tinted, (std::vector<std::string>{"chair_models 1", "carpet_models 0"}));
+}
+
+TEST_F(Fixtures, ABathCoversItsBatherStaysPutAndTipsItOutWhenItIsChanged) {
+    o_pony& pony = play.pony();
+    pony.Animation = Pose::on_bath;
+    pony.is_ragdoll = false;
+    play.frames(2);
+    EXPECT_LT(game().first<o_home_bath_backlayer>()->depth, pony.depth);
+    pick_up(Piece::bath);
+    EXPECT_FALSE(game().isObjectCaptured);
+    play.release();
+
+    for (const int model : {no_model, 1}) {
+        game().fur_used[Piece::bath] = model;
+        SCR_CreateFur(game());
+    }
+    play.frames(2);
+    EXPECT_TRUE(pony.is_ragdoll);
+    EXPECT_EQ(game().count<o_home_bath_backlayer>(), 1);
+    EXPECT_GT(game().first<o_home_bath_backlayer>()->depth, pony.depth);
 }
 
 TEST_F(Fixtures, NothingIsBuiltAwayFromHome) {
