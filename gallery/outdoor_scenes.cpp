@@ -19,7 +19,7 @@ void carry_pony_to(Play& play, Vec2 place) {
     play.move_to(play.in_window(play.pony().pos));
     play.press();
     play.glide_in_room(place, 90);
-    play.glide_in_room(place, 30);
+    play.glide_in_room(place, 120);  // until it has stopped swinging
     play.release();
     play.frames(60);
 }
