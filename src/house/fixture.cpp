@@ -76,8 +76,10 @@ bool Fixture::capture_has_lapsed() const {
 
 void Fixture::answer_pointer() {
     const Vec2 pointer = game.pointer_in_room();
-    const bool selects_itself = (piece == Piece::toilet || piece == Piece::fridge) && !game.isWallMode;
-    if (game.isColorMode && selects_itself && s_meetadv(game, pointer, pos, 256) == Hit::held) {
+    const bool selects_itself = piece == Piece::toilet || piece == Piece::fridge;
+    // A press nearby must not take the outline from the wall or floor that is being painted.
+    const bool painting_furniture = game.isColorMode && !game.isWallMode && !game.isFloorMode;
+    if (painting_furniture && selects_itself && s_meetadv(game, pointer, pos, 256) == Hit::held) {
         capture(Capture::for_painting);
     } else if (game.isMovementMode && !zanyato && game.input.pressed() &&
                Rect::around(pos, pick_reach, pick_reach).contains(pointer)) {

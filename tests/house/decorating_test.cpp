@@ -131,6 +131,9 @@ TEST_F(Decorating, outlineAndPaletteLastAsLongAsTheSelection) {
     EXPECT_FALSE(play.shows(art::paint_swatch));
 
     pick(bathroom_floor);
+    const Vec2 swatch = play.game().view.to_room(play.sprites(art::paint_swatch, 0).front().at);
+    find_fixture(play.game(), Piece::toilet)->pos = swatch;
+    dip(gold);
     ASSERT_EQ(outlines().size(), 1);
     EXPECT_TRUE(outlines()[0].contains(bathroom_floor));
 
