@@ -52,9 +52,9 @@ void fidget(o_pony& pony) {
     }
 }
 
-/// One that is turned away soon turns back.
+/// One that is turned away soon turns back, also when the press that picked up its food has touched it as well.
 bool wants_to_turn(o_pony& pony) {
-    if (pony.Side_timelast > 0 || pony.Pony_taked || pony.Chih || !pony.awake() || !pony.is_ragdoll) return false;
+    if (pony.Side_timelast > 0 || pony.held() || pony.Chih || !pony.awake() || !pony.is_ragdoll) return false;
     return pony.game.random.one_in(601) || (pony.Side && pony.game.random.one_in(121));
 }
 

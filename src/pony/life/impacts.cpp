@@ -17,13 +17,14 @@ bool hits_wall(o_pony& pony, double faster_than) {
            pony.game.gap_to<o_block256>(Rect::around(pony.pos, 0, 0)) < 64;
 }
 
+/// An item that a hoof has just caught has moved too, but it is at rest.
 bool is_hit_by(const o_pony& pony, const LooseItem& item) {
-    return distance(pony.pos, item.pos) < 100 * pony.Main_scale &&
+    return gap(pony.box(), item.box()) < 100 * pony.Main_scale && item.body.speed() > 1 &&
            distance(item.body.previous_position(), item.body.position()) > 30;
 }
 
 void knock_back(o_pony& pony, LooseItem& item) {
-    if (distance(pony.pos, item.pos) >= 512 * pony.Main_scale || item.body.speed() <= 50) return;
+    if (gap(pony.box(), item.box()) >= 512 * pony.Main_scale || item.body.speed() <= 50) return;
     pony.my_rag_body.set_velocity(pony.my_rag_body.velocity() + item.body.velocity() / 2);
     item.body.set_velocity(item.body.velocity() / -4);
     item.body.set_spin(item.body.spin() / -4);

@@ -1,0 +1,102 @@
+#include "item_play.h"
+#include "items/care_item.h"
+#include "items/fridge.h"
+#include "items/inventory.h"
+#include "sounds.h"
+
+namespace tw {
+namespace {
+
+/// Every unit that still exists: in stock, in the room or on the pony.
+PerStock<int> census(ItemPlay& play) {
+    PerStock<int> units = play.game().item_count;
+    for (const CareItem& item : play.game().all<CareItem>()) ++units[item.kind.stock];
+    const o_pony& pony = play.pony();
+    units[Stock::misc_milk] += pony.item_bottle_on;
+    units[Stock::misc_teat] += pony.item_soska_on;
+    units[Stock::misc_nappy] += pony.item_pampers_on;
+    return units;
+}
+
+/// Such wild presses also land on buttons.
+void leave_menus(ItemPlay& play) {
+    Game& game = play.game();
+    game.destroy_all<Panel>();
+    game.interactive_pony = game.isCameraMode = game.isColorMode = game.isMovementMode = false;
+    if (!game.in(Room::room_game)) play.enter(Room::room_game);
+    play.pony().interactive_mode = false;
+}
+
+/// One thing that a restless player might do.
+void act(ItemPlay& play, Random& dice) {
+    Game& game = play.game();
+    const Vec2 anywhere = game.camera + Vec2{dice.real(-700, 700), dice.real(-400, 200)};
+    const Handle item = game.nearest<CareItem>(anywhere);
+    const auto kind = static_cast<Stock>(dice.whole(0, stock_count - 1));
+    const int choice = dice.whole(1, 20);
+
+    if (choice <= 7) {
+        if (kind != Stock::misc_pony && play.stock(kind) > 0) play.take(kind);
+    } else if (choice <= 9) {
+        open_stock_screen<o_refrigerator>(game);
+        play.tap({300, game.CH + (100 * dice.whole(0, 5) - 300) * game.A});
+    } else if (choice <= 17 && item) {
+        play.grab(*item.get());
+        if (choice <= 14) {
+            play.carry_to_pony();
+        } else {
+            play.glide_in_room(anywhere, 3);
+        }
+        play.release();
+    } else if (choice == 18) {
+        play.enter(dice.pick({Room::room_street, Room::room_shop, Room::room_menu}));
+        play.enter(Room::room_game);
+    } else if (choice == 19) {
+        play.quit();
+        play.start_in(Room::room_game);
+    }
+    leave_menus(play);
+    play.frames(dice.whole(1, 60));
+}
+
+TEST(Stock, IsConservedThroughTakesThrowsRoomChangesAndQuitting) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        ItemPlay play(2.5, seed);
+        play.game().item_count.fill(2);
+        Random dice(seed);
+
+        for (int turn = 0; turn < 250; ++turn) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", turn " << turn);
+            play.pony().pony_water = play.pony().pony_sleep = play.pony().pony_food = 800;
+            const PerStock<int> before = census(play);
+            const int bites_before = play.heard(sfx::bite);
+            act(play, dice);
+
+            const PerStock<int> after = census(play);
+            int eaten = 0;
+            for (const StockItem& kind : stock_items) {
+                const int gone = before[kind.stock] - after[kind.stock];
+                ASSERT_GE(play.stock(kind.stock), 0);
+                ASSERT_TRUE(kind.food_class ? gone >= 0 : gone == 0) << stock_kinds[kind.stock].key << " " << gone;
+                eaten += gone;
+            }
+            ASSERT_EQ(eaten, std::max(0, play.heard(sfx::bite) - bites_before));
+        }
+    }
+}
+
+TEST(Stock, WhatAPonyHasStaysWithItFromRoomToRoomAndIsPutAwayOnQuitting) {
+    ItemPlay play;
+    play.game().item_count.fill(0);
+    play.pony().item_bottle_on = play.pony().item_pampers_on = true;
+    play.enter(Room::room_menu);
+    EXPECT_EQ(play.stock(Stock::misc_milk), 0);
+
+    play.quit();
+    EXPECT_EQ(play.stored("stats", "stat", "i_milk"), 1);
+    EXPECT_EQ(play.stored("stats", "stat", "i_nappy"), 1);
+    EXPECT_EQ(play.stored("stats", "stat", "i_teat"), 0);
+}
+
+}  // namespace
+}  // namespace tw
