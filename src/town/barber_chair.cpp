@@ -60,23 +60,27 @@ constexpr int wrapped(int index, int count) {
 
 o_barber_chair::o_barber_chair(Game& owner, Vec2 at) : Furniture(owner, at, Seat::chair) {
     depth = depths::furniture;
+    game.create<BarberPanel>(at);
 }
 
 void o_barber_chair::on_draw(Canvas& canvas) {
     canvas.sprite(art::barber_chair, model_, pos, {.scale = 0.5});
 }
 
-void o_barber_chair::on_gui(Canvas& canvas) {
-    game.onBarberChair = zanyato;
-    // A press on something that lies over the panel must not change the mane unseen.
-    const bool covered = game.advers_is_show || is_open(game, PanelKind::inventory, PanelKind::video_offer);
-    if (!zanyato || covered) return;
-
-    o_pony* const pony_instigator = game.nearest<o_pony>(pos);
-    if (pony_instigator && !pony_instigator->InBondages) run_panel(canvas, *pony_instigator);
+BarberPanel::BarberPanel(Game& owner, Vec2 chair) : Object(owner, chair) {
+    depth = depths::under_hud - 1;
 }
 
-void o_barber_chair::run_panel(Canvas& canvas, o_pony& pony) {
+void BarberPanel::on_gui(Canvas& canvas) {
+    // A press on something that lies over the panel must not change the mane unseen.
+    const bool covered = game.advers_is_show || is_open(game, PanelKind::inventory, PanelKind::video_offer);
+    if (!game.onBarberChair || covered) return;
+
+    o_pony* const pony_instigator = game.nearest<o_pony>(pos);
+    if (pony_instigator && !pony_instigator->InBondages) run_rows(canvas, *pony_instigator);
+}
+
+void BarberPanel::run_rows(Canvas& canvas, o_pony& pony) {
     const Card card(game);
     canvas.sprite(art::barber_panel, card_frame, card.centre, {.scale = card.scale});
     canvas.sprite(art::barber_panel, lock_frame, card.centre, {.scale = card.scale, .tint = pony.Color_hair});

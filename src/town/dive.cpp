@@ -61,6 +61,9 @@ void o_underwater::on_gui(Canvas& canvas) {
 }
 
 void o_underwater::draw_air(Canvas& canvas) const {
+    // The icon grows with the window, and goes first so that it never hides the last of the air.
+    canvas.sprite(art::diving_icon, 0, {game.W - 64, game.H - 64}, {.scale = game.W / 1600});
+
     const Rect gauge{game.W - 300, game.H - 64, game.W - 100, game.H - 32};
     canvas.rounded(gauge, 10, {colours::black});
 
@@ -68,7 +71,6 @@ void o_underwater::draw_air(Canvas& canvas) const {
     air.left = air.right - air.width() * remaining_air / 100;
     canvas.rounded(air, 6, {cyan});
     canvas.rounded(gauge, 10, {.colour = colours::cream, .stroke = 2});
-    canvas.sprite(art::diving_icon, 0, {game.W - 64, game.H - 64}, {.scale = game.W / 1600});
 }
 
 }  // namespace tw
