@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
+#include "core/panel.h"
 #include "gallery.h"
 #include "pony/look/look.h"
+#include "pony/particles.h"
 
 // Model sheets: each cell is a pony of the real game, set up, played for a while and painted on its own.
 
@@ -22,7 +24,7 @@ constexpr Palette palettes[] = {
 class ModelSheet : public testing::Test {
 protected:
     static constexpr int columns = 10;
-    static constexpr Vec2 cell{190, 230};
+    static constexpr Vec2 cell{190, 250};
     static constexpr double zoom = 0.8;  // that of the home in the opening window
 
     ModelSheet() { play.start_in(Room::room_game); }
@@ -65,8 +67,8 @@ protected:
             sheet_.gui.emplace_back(sprite);
         }
         sheet_.gui.emplace_back(
-            TextDraw{caption, middle + Vec2{0, 96}, {.size = 16, .colour = colours::plum, .align = Align::centre}});
-        sheet_.window = {columns * cell.x, (row + 1) * cell.y + 10};
+            TextDraw{caption, middle + Vec2{0, 104}, {.size = 16, .colour = colours::plum, .align = Align::centre}});
+        sheet_.window = {columns * cell.x, (row + 1) * cell.y};
         ++cells_;
     }
 
@@ -205,7 +207,8 @@ TEST_F(ModelSheet, reactions) {
     for (const auto& [caption, flag, frames] : reactions) {
         o_pony& pony = next_pony();
         pony.pony_sleep = 500;
-        play.frames(40);
+        pony.Animation = Pose::sit_on_toilet;  // which keeps it upright, with its face free
+        pony.is_ragdoll = false;
         pony.*flag = true;
         add(caption, frames);
     }
@@ -215,14 +218,31 @@ TEST_F(ModelSheet, reactions) {
 
 TEST_P(Screen, pony_in_focus) {
     play.start_in(Room::room_game);
-    play.frames(120);
+    play.frames(400);
+    close_panels(play.game(), PanelKind::tip);
     o_pony& pony = play.pony();
+    pony.Side = false;
     pony.item_pampers_on = true;
     pony.pony_food = 350;
     pony.pony_shit = 500;
     play.tap(play.in_window(pony.pos - Vec2{0, 150}));
     play.frames(30);
     shoot("pony_in_focus");
+}
+
+TEST_P(Screen, pony_in_tears) {
+    play.start_in(Room::room_street);
+    play.frames(400);
+    o_pony& pony = play.pony();
+    pony.Side = false;
+    pony.Bumplast = 5;
+    pony.cry = true;
+    play.frames(60);
+    play.game().create<o_part_soap>(pony.pos + Vec2{-260, -140});
+    play.game().create<o_part_watersplash>(pony.pos + Vec2{300, -60});
+    play.game().create<o_part_hit>(pony.pos + Vec2{160, -200}, pony.Main_scale);
+    play.frames(7);
+    shoot("pony_in_tears");
 }
 
 }  // namespace tw
