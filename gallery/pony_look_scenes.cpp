@@ -231,10 +231,11 @@ TEST_P(Screen, pony_in_focus) {
 }
 
 TEST_P(Screen, pony_in_tears) {
-    play.start_in(Room::room_street);
+    play.start_in(Room::room_game);
     play.frames(400);
     o_pony& pony = play.pony();
     pony.Side = false;
+    close_panels(play.game(), PanelKind::tip);
     pony.Bumplast = 5;
     pony.cry = true;
     play.frames(60);
