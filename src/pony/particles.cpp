@@ -132,7 +132,7 @@ void o_part_soap::burst() {
 }
 
 o_part_bloom::o_part_bloom(Game& owner, Vec2 at) : Object(owner, at) {
-    depth = depths::effects;
+    depth = depths::loose_pony + 1;  // behind what is carried, which the glow would otherwise bleach
     for (auto& cross : crosses_) {
         if (game.random.one_in(2)) cross = at + scatter(game.random, 64);
     }
