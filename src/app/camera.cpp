@@ -9,6 +9,8 @@
 namespace tw {
 namespace {
 
+constexpr double least_floor_shown = 75;
+
 struct Framing {
     double r_offset;      // of the target, from half the room's height
     double view_scale_b;  // the zoom in a window 1000 pixels tall
@@ -83,7 +85,11 @@ void step_camera(Game& game) {
 }
 
 void aim_view(Game& game) {
-    game.view = is_world_room(game.room()) ? View::centred_on(game.camera, game.window, game.view_scale) : View{};
+    game.view = {};
+    if (!is_world_room(game.room())) return;
+    game.view = View::centred_on(game.camera, game.window, game.view_scale);
+    // A short window would end above the floor and cut a resting pony in half.
+    game.view.corner.y += std::max(0.0, floor_surface + least_floor_shown - game.visible_area().bottom);
 }
 
 }  // namespace tw

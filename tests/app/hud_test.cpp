@@ -2,6 +2,7 @@
 
 #include "app/hud_buttons.h"
 #include "core/panel.h"
+#include "core/playfield.h"
 #include "pony/pony.h"
 #include "support/play.h"
 
@@ -80,6 +81,16 @@ TEST(TravelButtons, NoWindowIsSoWideThatTheCameraCannotReachTheExits) {
         play.game().camera.x = 9000;
         play.frames();
         EXPECT_EQ(exits_shown(play), std::vector{beach}) << width;
+    }
+}
+
+TEST(Camera, ShowsTheFloorEvenInTheSmallestWindow) {
+    for (const Room room : {Room::room_game, Room::room_street}) {
+        Play play({.window = {800, 500}});
+        play.start_in(room);
+        EXPECT_GT(play.game().visible_area().bottom, floor_surface + 50);
+        play.resize({1280, 800});
+        EXPECT_EQ(play.game().visible_area().centre().y, play.game().camera.y);
     }
 }
 
