@@ -23,21 +23,17 @@ int successes(double year, const std::function<bool(ItemPlay&, o_pony&)>& care) 
     return count;
 }
 
-TEST(Care, ANewbornIsFedAnAppleByTheSecondTry) {
+TEST(Care, ANewbornEatsTheOneAppleOfANewGame) {
     const auto feed = [](ItemPlay& play, o_pony& pony) {
         pony.pony_food = 500;
-        play.stock(Stock::food_apples) = 2;
-        for (int tries = 0; tries < 2; ++tries) {
-            const Handle apple = play.take(Stock::food_apples);
-            play.frames(40);
-            play.grab(*apple.get());
-            for (int frame = 0; frame < seconds(10) && apple; ++frame) play.move_to(play.in_window(pony.pos));
-            play.release();
-            if (play.until([&] { return pony.pony_food > 800; }, seconds(10))) return true;
-        }
-        return false;
+        const Handle apple = play.take(Stock::food_apples);
+        play.frames(40);
+        play.grab(*apple.get());
+        for (int frame = 0; frame < seconds(10) && apple; ++frame) play.move_to(play.in_window(pony.pos));
+        play.release();
+        return play.until([&] { return pony.pony_food > 800; }, seconds(20));
     };
-    EXPECT_GE(successes(newborn, feed), 0.85 * ponies);
+    EXPECT_GE(successes(newborn, feed), 0.9 * ponies);
 }
 
 TEST(Care, ANewbornTakesTheBottleByTheSecondTry) {

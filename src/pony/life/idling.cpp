@@ -55,6 +55,7 @@ void fidget(o_pony& pony) {
 /// One that is turned away soon turns back, also when the press that picked up its food has touched it as well.
 bool wants_to_turn(o_pony& pony) {
     if (pony.Side_timelast > 0 || pony.held() || pony.Chih || !pony.awake() || !pony.is_ragdoll) return false;
+    if (pony.Eating) return false;  // the wriggle of a turn would make it choke on its food
     return pony.game.random.one_in(601) || (pony.Side && pony.game.random.one_in(121));
 }
 
