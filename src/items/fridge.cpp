@@ -8,6 +8,7 @@
 #include "core/ui.h"
 #include "items/item.h"
 #include "items/stock_items.h"
+#include "pony/pony.h"
 
 namespace tw {
 namespace {
@@ -55,6 +56,10 @@ void draw_contents(const Game& game, Canvas& canvas, const Shelf& shelf, double 
 o_refrigerator::o_refrigerator(Game& owner, Vec2 at) : Panel(owner, at, PanelKind::fridge) {
     game.input.clear_pointer();  // or the end of the press that opened it would take something
     close_panels(game, PanelKind::tip);
+
+    // The button lies over the followed pony, so the same press has usually picked that up.
+    for (o_pony& pony : game.all<o_pony>()) pony.Pony_taked = false;
+    game.CurrentTaked = nullptr;
 }
 
 void o_refrigerator::on_step() {

@@ -104,6 +104,15 @@ TEST_F(Fridge, WhenEmptyOnlyClosesAndMeanwhileNothingIsCarried) {
     EXPECT_EQ(game.count<CareItem>(), 1);
 }
 
+TEST_F(Fridge, ThePonyUnderItsButtonIsNotCarriedOff) {
+    ASSERT_LT(distance(game.view.to_room(play.sprites(art::SPHUD, static_cast<int>(HudIcon::food)).at(0).at),
+                       play.pony().pos),
+              512 * play.pony().Main_scale);
+    open();
+    play.glide_to(row(0), 40);
+    EXPECT_GT(play.pony().pos.y, 2200);
+}
+
 TEST_F(Fridge, NoStockScreenOpensOverTheInventory) {
     play.open_inventory();
     play.open_inventory();
