@@ -21,7 +21,7 @@ Rect backed(Rect wall) {
     } else {
         wall.right = room_size.x * 2;
     }
-    return {wall.left, wall.top - thickness, wall.right, wall.bottom + thickness};
+    return {wall.left, -room_size.y, wall.right, room_size.y * 2};
 }
 
 }  // namespace

@@ -64,23 +64,24 @@ public:
     int time_add_money = 0;      ///< Frames since the last pocket money.
 
     // Posture.
-    bool isAnimated = false;                        ///< It holds a pose on a piece of furniture.
-    bool Side = game.random.one_in(4);              ///< It is turned away from the viewer.
-    int Side_timelast = 0;                          ///< Frames before it may turn again.
-    bool Face_hoovies = false;                      ///< Its front hooves are before its face.
-    double Pos_head_r_add = 0;                      ///< The nod,
-    double Pos_head_r_addpower = 0;                 ///< and its speed.
-    double Ponytail_r = 0;                          ///< The tail's swing,
-    double Ponytail_r_add = 0;                      ///< and its speed.
-    double breath = game.random.real(5);            ///< The phase of its breathing.
-    double Wing_frame = game.random.whole(0, 4);    ///< The frame of the wings' flap.
-    double Anim_walk_additive = 0;                  ///< The phase of its crawl.
+    bool isAnimated = false;                         ///< It holds a pose on a piece of furniture.
+    bool Side = game.random.one_in(4);               ///< It is turned away from the viewer.
+    int Side_timelast = 0;                           ///< Frames before it may turn again.
+    bool Face_hoovies = false;                       ///< Its front hooves are before its face.
+    double Pos_head_r_add = 0;                       ///< The nod,
+    double Pos_head_r_addpower = 0;                  ///< and its speed.
+    double Ponytail_r = 0;                           ///< The tail's swing,
+    double Ponytail_r_add = 0;                       ///< and its speed.
+    double breath = game.random.real(5);             ///< The phase of its breathing.
+    double Wing_frame = game.random.whole(0, 4);     ///< The frame of the wings' flap.
+    double Anim_walk_additive = 0;                   ///< The phase of its crawl.
     double item_onchair_sin = game.random.real(15);  ///< The phase of its sway on furniture.
-    double bath_sin = game.random.real(15);         ///< In the bath: the phase of its drift,
-    double bath_sin2 = game.random.real(15);        ///< that of its bobbing,
-    int bath_dir = game.random.sign();              ///< and the way that it drifts.
+    double bath_sin = game.random.real(15);          ///< In the bath: the phase of its drift,
+    double bath_sin2 = game.random.real(15);         ///< that of its bobbing,
+    int bath_dir = game.random.sign();               ///< and the way that it drifts.
 
     bool Pony_taked = false;  ///< The pointer has picked it up.
+    int catch_up_time = 0;    ///< Frames that it has followed the pointer since the button came up.
     Handle<Object> LookAt;    ///< What it gazes at.
 
     // Requests for a small emotion, each good for one frame.

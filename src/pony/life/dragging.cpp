@@ -13,6 +13,7 @@ namespace {
 
 constexpr double grab_radius = 512;  // at size 1
 constexpr Vec2 hang_below_pointer{0, 32};
+constexpr int longest_catch_up = seconds(0.5);
 
 /// The player gets what was in the pony's mouth, and not the pony.
 void hand_over(o_pony& pony, LooseItem& item) {
@@ -49,6 +50,11 @@ void pull(o_pony& pony) {
     head.set_velocity((head.position() - head.previous_position()) / 2);
 }
 
+void let_go(o_pony& pony) {
+    pony.Pony_taked = false;
+    pony.game.CurrentTaked = nullptr;
+}
+
 bool pointer_is_otherwise_engaged(Game& game) {
     const Rect action_bar_middle{game.CW - 58, game.H - 56, game.CW + 56, game.H - 8};
     return game.isMovementMode || game.isCameraMode || is_open(game, PanelKind::fridge) ||
@@ -70,9 +76,12 @@ void follow_pointer(o_pony& pony) {
     if (pony.held() && !game.input.pressed(Key::right_button)) pull(pony);
 }
 
-// A pony that is let go out of reach first catches up with the pointer.
 void grab_or_let_go(o_pony& pony) {
     Game& game = pony.game;
+    // A pony that is let go out of reach first catches up with the pointer, but not for long: the pointer may be behind
+    // a wall, or be carried ever further off by the camera that follows the pony.
+    if (advance(pony.held() && !game.input.held(), pony.catch_up_time) > longest_catch_up) let_go(pony);
+
     if (distance(game.pointer_in_room(), pony.pos) >= grab_radius * pony.Main_scale) return;
     if (pointer_is_otherwise_engaged(game)) return;
 
@@ -81,10 +90,7 @@ void grab_or_let_go(o_pony& pony) {
         game.CurrentTaked = &pony;
     }
     if (game.input.released()) pony.PonyGetDown = true;
-    if (!game.input.held()) {
-        pony.Pony_taked = false;
-        game.CurrentTaked = nullptr;
-    }
+    if (!game.input.held()) let_go(pony);
 }
 
 }  // namespace tw::life

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <utility>
+
+#include "pony/pony.h"
+#include "support/play.h"
+
+namespace tw {
+
+/// A game with one pony, which has landed and faces the player. The street has no furniture to get in a test's way.
+struct Keeper : Play {
+    explicit Keeper(PonyRecord record = test_pony(), std::uint64_t seed = 1, Location where = Location::street)
+        : Play({.seed = seed}) {
+        record.pony_layer = where;
+        file = add_pony_file(std::move(record));
+        start_in(room_of(where));
+        pony().Side = false;
+        pony().Side_timelast = 1'000'000;
+        frames_unposed(60);
+    }
+
+    /// Plays on without letting the pony lie down.
+    void frames_unposed(int count) {
+        for (; count > 0; --count) {
+            frames();
+            pony().is_ragdoll = true;
+        }
+    }
+
+    void grab(const o_pony& which) {
+        move_to(in_window(which.pos));
+        press();
+    }
+    /// Carries what is held to a point of the room, and lets it come to rest there.
+    void carry_to(Vec2 place) {
+        glide_in_room(place, 120);
+        glide_in_room(place, 90);
+    }
+    void put_on(const o_pony& which, const Furniture& seat) {
+        grab(which);
+        carry_to(seat.pos + Vec2{0, -100});
+        release();
+        frames();
+    }
+
+    std::string file;
+};
+
+}  // namespace tw
