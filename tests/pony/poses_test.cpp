@@ -16,7 +16,9 @@ void pose(o_pony& pony, Pose which) {
 
 TEST(Lying, AGrownPonyLiesDownByItselfButNotABabyNorADiver) {
     const auto lies_down = [](double year, Location where) {
-        Keeper play(test_pony(year), 1, where);
+        Keeper play(test_pony(year));
+        play.pony().pony_layer = where;
+        play.enter(room_of(where));
         return play.until([&] { return !play.pony().is_ragdoll; }, where == Location::underwater ? 900 : 3000);
     };
     EXPECT_TRUE(lies_down(2.5, Location::street));

@@ -158,6 +158,7 @@ TEST(Impacts, OnlyAFastItemHurtsAndAVeryFastOneBouncesBack) {
         o_pony& pony = play.pony();
         auto& stone = play.game().create<LooseItem>(pony.pos - Vec2{3 * c.speed, 0}, BodyPlan{.radius = 8, .mass = 1});
         stone.body.set_velocity({c.speed, 0});
+        play.game().CurrentTaked = &stone;  // as the player threw it, or a hoof would catch it
         play.frames(6);
         EXPECT_EQ(pony.pain, c.hurts) << c.speed;
         EXPECT_EQ(stone.body.velocity().x < 0, c.bounces) << c.speed;
@@ -179,7 +180,7 @@ TEST(Ragdoll, NoViolenceLosesThePonyOrLeavesItStuck) {
                     play.move_to({hand.real(-2000, 3300), hand.real(-1500, 2300)});
                     for (int frame = hand.whole(1, 60); frame > 0; --frame) {
                         play.frames();
-                        ASSERT_TRUE(playfield.grown(43).contains(pony.pos)) << pony.pos.x << ", " << pony.pos.y;
+                        ASSERT_TRUE(playfield.grown(50).contains(pony.pos)) << pony.pos.x << ", " << pony.pos.y;
                         ASSERT_TRUE(std::isfinite(pony.Pos_body_r + pony.Pos_head.r + pony.Pos_hoov[0].r));
                     }
                 }

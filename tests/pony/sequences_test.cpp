@@ -145,6 +145,17 @@ TEST(Sleep, AStartleWakesItUpsetFromEitherPhase) {
     }
 }
 
+TEST(Sleep, APonyThatStartsCryingAsItDropsOffCanStillBeFed) {
+    Keeper play;
+    o_pony& pony = play.pony();
+    pony.pony_food = 5;
+    pony.pony_sleep = 40;
+    play.frames_unposed(10);
+    ASSERT_TRUE(pony.cry);
+    const Handle<LooseItem> food = &offer(play, FoodClass::apple, {0, -60});
+    EXPECT_TRUE(play.until([&] { return !food; }, 200));
+}
+
 TEST(Eating, ItStaresBitesChewsAndIsFedByTheFoodsClass) {
     struct Case {
         FoodClass food;

@@ -70,6 +70,9 @@ bool is_busy(const o_pony& pony) {
 
 void wake_with_a_start(o_pony& pony) {
     if (pony.awake()) return;
+    // A cause that goes on keeps the counter at its start. A pony that was dropping off would never get past that, nor
+    // eat again.
+    if (pony.IsSleepExEnd) pony.IsSleepStart = false;
     pony.IsSleepExEnd = true;
     pony.IsSleepTime = 0;
 }
