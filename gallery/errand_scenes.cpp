@@ -14,17 +14,24 @@ TEST_P(Screen, grocery_shop) {
     for (int page = 1; page <= 3; ++page) play.tap(art::SPHudArrowShop, 1);
     play.frames(90);
     shoot("grocery-fruit");
+    play.tap(art::SPHudPartsMenu, 1);
+    play.frames(140);
+    shoot("grocery-way-back");
 }
 
 TEST_P(Screen, ice_cream_stand) {
     play.start_in(Room::room_icecream);
-    play.frames(260);
+    play.frames(120);
+    shoot("ice-cream-way");
+    play.frames(140);
     shoot("ice-cream-stand");
 }
 
 TEST_P(Screen, workshop) {
     play.start_in(Room::room_work);
-    play.frames(130);
+    play.frames(80);
+    shoot("workshop-way");
+    play.frames(50);
     shoot("workshop");
     play.game().last_pickaxe = 3;
     play.tap(art::work_arrow, 0);

@@ -11,17 +11,19 @@ void draw_walk_bars(const Game& game, Canvas& canvas, double percent, const Pain
         const double y = game.CH + offset * game.A;
         canvas.rectangle({0, y - 10 * game.A, game.W * percent / 100, y + 10 * game.A}, paint);
     }
-    canvas.text(
-        game.tr(caption), {game.CW, game.CH + 1},
-        {.size = 32, .colour = colours::black, .align = Align::centre, .outline = 2, .outline_colour = colours::black});
-    canvas.text(game.tr(caption), {game.CW, game.CH}, {.size = 32, .align = Align::centre});
+    TextStyle style{
+        .size = 40, .colour = colours::black, .align = Align::centre, .outline = 3, .outline_colour = colours::black};
+    canvas.text(game.tr(caption), {game.CW, game.CH + 1}, style);
+    style.colour = colours::white;
+    style.outline_colour = colours::plum;
+    canvas.text(game.tr(caption), {game.CW, game.CH}, style);
 }
 
 void draw_coin_footer(const Game& game, Canvas& canvas) {
     canvas.rectangle({0, game.H - 128 * game.A, game.W, game.H}, {colours::black, 0.5});
     canvas.text(fmt::format("{}{}{}", game.tr(text::STR_SHOP3), game.money, game.tr(text::STR_SHOP4)),
                 {game.CW, game.H - 48 * game.A},
-                {.size = 30 * std::min(2 * game.A, 1.0),
+                {.size = 34 * std::min(2 * game.A, 1.0),
                  .colour = colours::yellow,
                  .align = Align::centre,
                  .valign = VAlign::bottom,

@@ -19,6 +19,18 @@ constexpr int rows_per_column = 3;
 constexpr Colour color_buying{255, 255, 128};
 constexpr Colour blue{0, 0, 255};
 
+// The frames of a shop's background, back to front. A shop of one column needs only the first.
+enum Layer { wall, awning, counter, keeper };
+// The frames of `shop_card`.
+enum CardPiece { card, plate };
+
+/// Every second column stands in a shaded bay between two posts.
+void draw_bay(Canvas& canvas, const Rect& bay, double scale) {
+    canvas.rectangle(bay, {colours::black, 0.3});
+    for (const double x : {bay.left, bay.right})
+        canvas.sprite(art::shop_post, 0, {x, bay.centre().y}, {.scale = scale});
+}
+
 }  // namespace
 
 void ItemShop::on_gui(Canvas& canvas) {
@@ -42,41 +54,61 @@ void ItemShop::run_bars(Canvas& canvas) {
         SND_play_global(game, sfx::departure, game.random.real(1, 1.1));
         game.change_room(plan_.exit);
     }
-    canvas.rectangle(canvas.window(), {colours::plum});
+
+    // The bars always run to the right, so the way back is seen from the other side.
+    const double scale = std::max(game.AW, game.AH) / 2;
+    canvas.sprite(plan_.way, 0, {game.CW, game.CH}, {.scale = {entering ? scale : -scale, scale}});
     draw_walk_bars(game, canvas, time_goto, {entering ? blue : colours::yellow, 0.5},
                    entering ? text::STR_SHOP7 : text::STR_SHOP8);
 }
 
 void ItemShop::run_shop(Canvas& canvas) {
-    const double A = game.A;
-    canvas.stretch(plan_.background, 0, canvas.window());
-
-    int column = 0;
-    for (int id = 0; const ShopRow& row : plan_.shop_grid) {
-        column = id / rows_per_column;
-        const int place = id++ % rows_per_column;
-        const Vec2 origin = Vec2{game.CW, game.CH} + Vec2{-600 + 700 * column + scroll, -200.0 + 200 * place} * A;
-        const Rect band{origin.x - 128 * A, 0, origin.x + 576 * A, game.H};
-        if (!band.overlaps(canvas.window())) continue;
-        if (place == 0 && column % 2 == 1) canvas.rectangle(band, {colours::black, 0.3});
-        run_row(canvas, row, origin);
-    }
+    const auto draw_layer = [&](Layer layer) { canvas.stretch(plan_.background, layer, canvas.window()); };
+    draw_layer(wall);
+    run_catalogue(canvas);
+    draw_layer(awning);
+    draw_layer(counter);
     if (page > 0) run_arrow(canvas, -1);
-    if (page < column) run_arrow(canvas, +1);
+    if (page < last_page()) run_arrow(canvas, +1);
 
     if (buy_time > 0) buy_time -= 2;
     food_rotator += 0.01;
 
-    canvas.rectangle({0, 0, game.W, 128 * A}, {colours::black, 0.5});
-    canvas.text(game.tr(text::STR_SHOPTITLE), {game.CW, 32 * A},
-                {.size = 36 * std::min(2 * A, 1.3), .align = Align::centre, .valign = VAlign::top, .outline = 3});
+    draw_header(canvas);
     draw_coin_footer(game, canvas);
+    draw_layer(keeper);
     run_exit_button(canvas);
+}
+
+int ItemShop::last_page() const {
+    return (static_cast<int>(plan_.shop_grid.size()) - 1) / rows_per_column;
+}
+
+void ItemShop::run_catalogue(Canvas& canvas) {
+    const double A = game.A;
+    for (int id = 0; const ShopRow& row : plan_.shop_grid) {
+        const int column = id / rows_per_column;
+        const int place = id++ % rows_per_column;
+        const Vec2 origin = Vec2{game.CW, game.CH} + Vec2{-600 + 700 * column + scroll, -200.0 + 200 * place} * A;
+        if (place == 0 && column % 2 == 1) draw_bay(canvas, {origin.x - 128 * A, 0, origin.x + 576 * A, game.H}, A);
+        if (-576 * A < origin.x && origin.x < game.W + 128 * A) run_row(canvas, row, origin);
+    }
+}
+
+void ItemShop::draw_header(Canvas& canvas) const {
+    const double scale = std::min(2 * game.A, 1.3);
+    const Vec2 title{game.CW, 32 * game.A};
+    canvas.rectangle({0, 0, game.W, 128 * game.A}, {colours::black, 0.5});
+    canvas.sprite(art::shop_ribbon, 0, title, {.scale = scale});
+    canvas.text(game.tr(text::STR_SHOPTITLE), title,
+                {.size = 36 * scale, .align = Align::centre, .valign = VAlign::top, .outline = 2 * scale});
 }
 
 void ItemShop::run_row(Canvas& canvas, const ShopRow& row, Vec2 origin) {
     const double A = game.A;
+    canvas.sprite(art::shop_card, card, origin, {.scale = A});
     canvas.rounded(Rect{-64, -64, 512, 64}.scaled(A).moved(origin), 32 * A, {frame_colour(row), 0.5});
+    canvas.sprite(art::shop_card, plate, origin, {.scale = A});
     draw_stock(canvas, row.stock, origin + row.offset,
                {.scale = row.scale * A, .angle = 45 + 15 * std::sin(food_rotator)});
     if (affordable(row)) run_buy_button(canvas, row, origin + Vec2{472 * A, 0});
@@ -93,17 +125,13 @@ Colour ItemShop::frame_colour(const ShopRow& row) const {
 
 void ItemShop::draw_label(Canvas& canvas, const ShopRow& row, Vec2 at) const {
     // A label fades as it slides off the window, so that no cut words stand at its edges.
-    const double width = 336 * game.A;
+    const double width = 344 * game.A;
     const double overhang = std::max({0.0, -at.x, at.x + width - game.W});
     const double scale = std::max(game.A, 0.5);
     canvas.text(fmt::format("{}{}{}{}{}", game.tr(stock_kinds[row.stock].label), game.tr(text::STR_SHOP1), row.price,
                             game.tr(text::STR_SHOP2), game.item_count[row.stock]),
                 at,
-                {.size = 22 * scale,
-                 .alpha = 1 - overhang / (200 * game.A),
-                 .fit = width,
-                 .line_height = 24 * scale,
-                 .outline = 2 * scale});
+                {.size = 24 * scale, .alpha = 1 - overhang / (200 * game.A), .fit = width, .line_height = 24 * scale});
 }
 
 void ItemShop::run_buy_button(Canvas& canvas, const ShopRow& row, Vec2 centre) {

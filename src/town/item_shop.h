@@ -17,6 +17,7 @@ struct ShopRow {
 /// All that tells one item shop from another.
 struct ShopPlan {
     const Sheet& background;
+    const Sheet& way;  ///< The scene behind the bars.
     std::span<const ShopRow> shop_grid;
     Room exit;
 };
@@ -33,6 +34,8 @@ private:
 
     void run_bars(Canvas& canvas);
     void run_shop(Canvas& canvas);
+    void run_catalogue(Canvas& canvas);
+    void draw_header(Canvas& canvas) const;
     void run_row(Canvas& canvas, const ShopRow& row, Vec2 origin);
     void run_buy_button(Canvas& canvas, const ShopRow& row, Vec2 centre);
     void run_arrow(Canvas& canvas, int step);
@@ -40,6 +43,7 @@ private:
     void draw_label(Canvas& canvas, const ShopRow& row, Vec2 at) const;
     Colour frame_colour(const ShopRow& row) const;
     bool affordable(const ShopRow& row) const { return game.money > row.price; }
+    int last_page() const;
     void buy(const ShopRow& row);
 
     ShopPlan plan_;

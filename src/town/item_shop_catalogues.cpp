@@ -33,9 +33,10 @@ constexpr ShopRow ice_creams[]{
 
 }  // namespace
 
-o_game_shop::o_game_shop(Game& owner, Vec2 at) : ItemShop(owner, at, {art::bg_foodmag, groceries, Room::room_street}) {}
+o_game_shop::o_game_shop(Game& owner, Vec2 at)
+    : ItemShop(owner, at, {art::bg_foodmag, art::way_to_grocery, groceries, Room::room_street}) {}
 
 o_beach_shop::o_beach_shop(Game& owner, Vec2 at)
-    : ItemShop(owner, at, {art::spr_bg_icecream, ice_creams, Room::room_beach}) {}
+    : ItemShop(owner, at, {art::spr_bg_icecream, art::way_to_ice_cream, ice_creams, Room::room_beach}) {}
 
 }  // namespace tw

@@ -42,7 +42,7 @@ constexpr double rest_angle = 15;
 constexpr Vec2 bench_place{0, 130};
 constexpr Vec2 stone_place{0, 40};
 constexpr Vec2 grip_place{-205, -5};
-constexpr Vec2 tap_zone_place{-64, 10};
+constexpr Vec2 tap_zone_place{-12, 30};
 
 constexpr Colour teal{95, 191, 179};
 constexpr Colour gold{244, 185, 66};
@@ -111,6 +111,7 @@ void o_work_game::on_gui(Canvas& canvas) {
 
 void o_work_game::draw_walk(Canvas& canvas, double percent, Colour colour, const Text& caption) const {
     canvas.rectangle(canvas.window(), {colours::black});
+    canvas.sprite(art::work_tunnel, 0, from_centre({0, 0}), {.scale = 2.1 * game.A});
     draw_walk_bars(game, canvas, percent, {colour, 0.7}, caption);
 }
 
@@ -147,7 +148,7 @@ void o_work_game::run_tap_zone(Canvas& canvas) {
     }
     if (pickaxe_seq_start) return;
 
-    canvas.text(game.tr(text::STR_WORK_1), centre + Vec2{24, -176} * game.A, lettering(game, 36));
+    canvas.text(game.tr(text::STR_WORK_1), centre + Vec2{12, -176} * game.A, lettering(game, 36));
     canvas.circle(centre, 128 * game.A + 8 * std::cos(sin_round), {colours::cream, 0.7, 5 * game.A});
     sin_round += 0.08;
 }
