@@ -17,10 +17,10 @@ struct SectionPlan {
     const Sheet& details;
 };
 
-// A room may run on past the next one's place, so that a new home's fridge and wardrobe each stand in one room.
+// A room need not begin at its place: the pillars stand where a new home's furniture leaves gaps for them.
 constexpr std::array<SectionPlan, section_count> plans{{
-    {1848, 0, 5, art::hall_details},
-    {2485.65, 5, 8, art::kitchen_details},
+    {1848, 0, 2, art::hall_details},
+    {2485.65, 2, 11, art::kitchen_details},
     {3225.09, 13, 7, art::bathroom_details},
     {4452.605, 20, 12, art::living_room_details},
     {5877.695, 32, 12, art::bedroom_details},
