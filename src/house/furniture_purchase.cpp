@@ -17,21 +17,21 @@ constexpr int coin_icon = 0;
 /// How a category is shown so that its largest model fits between the stand and the title.
 struct Preview {
     double zoom;
-    Vec2 origin;
+    double origin_y;
 };
 
 constexpr EnumArray<Piece, Preview, category_count> previews{{{
-    {0.78, {400, 296}},  // bed
-    {1.2, {400, 290}},   // table
-    {0.82, {400, 314}},  // chair
-    {0.56, {400, 250}},  // fridge
-    {0.78, {400, 294}},  // toilet
-    {0.46, {363, 244}},  // kitchen
-    {0.51, {400, 248}},  // wardrobe
-    {0.9, {400, 290}},   // bath
-    {1, {400, 230}},     // pictures
-    {0.85, {400, 296}},  // lamp
-    {0.75, {400, 280}},  // carpet
+    {0.78, 296},  // bed
+    {1.2, 290},   // table
+    {0.82, 314},  // chair
+    {0.56, 250},  // fridge
+    {0.78, 294},  // toilet
+    {0.46, 244},  // kitchen
+    {0.51, 248},  // wardrobe
+    {0.9, 290},   // bath
+    {1, 230},     // pictures
+    {0.85, 296},  // lamp
+    {0.75, 280},  // carpet
 }}};
 
 }  // namespace
@@ -50,7 +50,9 @@ void o_buyfur::on_gui(Canvas& canvas) {
 
 void o_buyfur::draw_preview(Canvas& canvas) const {
     const Preview& preview = previews[cat];
-    const Vec2 origin = in_window(preview.origin);
+    const FixtureKind& fixture = fixture_kinds[cat];
+    const Rect drawn = fixture.outline.bounds(idx).scaled(fixture.scale * preview.zoom);
+    const Vec2 origin = in_window({400 - (drawn.left + drawn.right) / 2, preview.origin_y});
     const Scale zoom{preview.zoom * game.AW, preview.zoom * game.AH};
     draw_model(canvas, cat, idx, origin, default_placement(cat).color, zoom);
     if (cat == Piece::bath) draw_bath_near_side(canvas, idx, origin, zoom);

@@ -58,6 +58,21 @@ TEST_F(Fixtures, EveryPieceOfANewHomeCanBeLiftedAndPutBackWhereverItIsHeld) {
     }
 }
 
+TEST_F(Fixtures, NoModelStandsOnAnotherAtTheirFirstPlaces) {
+    game().destroy_all<Fixture>();
+    for (int index = 0; index < piece_count; ++index) {
+        const auto piece = static_cast<Piece>(index);
+        for (int model = 0; model < fixture_kinds[piece].outline.frames(); ++model) {
+            const Fixture& added = game().create<Fixture>(default_placement(piece).place, piece, model);
+            for (const Fixture& other : game().all<Fixture>()) {
+                EXPECT_FALSE(other.piece != piece && other.box().overlaps(added.box()))
+                    << fixture_kinds[piece].picture.name << ' ' << model << " on "
+                    << fixture_kinds[other.piece].picture.name << ' ' << other.model;
+            }
+        }
+    }
+}
+
 TEST_F(Fixtures, ADropOnAnotherPieceIsRefusedUntilAFreePlaceIsFound) {
     pick_up(Piece::chair);
     carry_to(the(Piece::wardrobe).pos);
