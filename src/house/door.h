@@ -11,6 +11,7 @@ class o_home_door final : public Object {
 public:
     o_home_door(Game& owner, Vec2 at) : Object(owner, at) { depth = depths::pictures; }
 
+    Rect box() const override { return Rect{-104, -420, 104, 0}.moved(pos); }
     void on_draw(Canvas& canvas) override { canvas.sprite(art::front_door, 0, pos); }
 };
 

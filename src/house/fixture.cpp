@@ -21,10 +21,8 @@ Rect shape_of(const FixtureKind& kind, int model) {
 }
 
 bool a_pony_is_carried(Game& game) {
-    for (const o_pony& pony : game.all<o_pony>()) {
-        if (pony.Pony_taked) return true;
-    }
-    return false;
+    const o_pony* pony = game.first<o_pony>();
+    return pony && pony->Pony_taked;
 }
 
 /// Its sitters get off, even if another model is about to take its place.

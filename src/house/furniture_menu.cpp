@@ -1,5 +1,7 @@
 #include "house/furniture_menu.h"
 
+#include <cmath>
+
 #include "core/texts/interface.h"
 #include "house/catalogue.h"
 #include "house/fixture.h"
@@ -64,11 +66,13 @@ void o_furmenu::run_tabs(Canvas& canvas) {
 
 void o_furmenu::run_grid(Canvas& canvas) {
     const int room_size = models_offered(f_cat);
+    // What answers a tap is the same size in every window, so the cards grow more slowly than the rest.
+    const double card_scale = 0.92 * std::sqrt(unit());
     for (int model = 0; model < room_size; ++model) {
         const int column = model % cells_per_row, row = model / cells_per_row;
         const Vec2 centre = in_window(first_cell + Vec2{spacing * column, spacing * row});
         const Hit hit = SHSel(game, centre, 32);
-        const Look look{.scale = (hit == Hit::hover ? 1.02 : 0.94) * unit()};
+        const Look look{.scale = card_scale * (hit == Hit::outside ? 1 : 1.15)};
         canvas.sprite(art::furniture_cell, state_of(game, f_cat, model), centre, look);
         canvas.sprite(art::furniture_icons, catalogue_number(f_cat, model), centre, look);
         if (hit == Hit::held && game.input.pressed()) choose(model);

@@ -83,9 +83,7 @@ void o_home_hoseHEAD::follow_pointer() {
 }
 
 o_home_hoseBASE::o_home_hoseBASE(Game& owner, Vec2 at)
-    : Object(owner, at), body_(owner.physics, {.radius = anchor_radius}, at) {
-    depth = depths::items;
-}
+    : Object(owner, at), body_(owner.physics, {.radius = anchor_radius}, at) {}
 
 void o_home_hoseBASE::on_create() {
     Body* above = &body_;
@@ -102,6 +100,8 @@ void o_home_hoseBASE::on_create() {
 }
 
 void o_home_hoseBASE::on_step() {
+    depth = game.interactive_pony ? depths::loose_pony : depths::items;  // it fades with the room behind a focused pony
+
     const int splashes = game.count<o_part_waterhose_destroy>();
     if (splashes > 5) keep_playing(game, sfx::S_waterloop);
     if (splashes == 0) game.audio.stop(sfx::S_waterloop);

@@ -3,6 +3,7 @@
 #include "art/house.h"
 #include "core/depths.h"
 #include "core/ui.h"
+#include "house/door.h"
 #include "house/edit_handle.h"
 #include "house/fixture.h"
 
@@ -43,16 +44,21 @@ void paint(Object& target, Colour colour) {
     if (auto* fixture = dynamic_cast<Fixture*>(&target)) fixture->color = colour;
 }
 
-Object* pressed_for_painting(Game& game) {
-    if (!game.input.held()) return nullptr;
+/// The frontmost thing there, even one on which paint does not show.
+Object* thing_at(Game& game, Vec2 point) {
+    if (Object* item = game.at<LooseItem>(point)) return item;
+    if (Object* fixture = game.at<Fixture>(point)) return fixture;
+    if (Object* floor = game.at<o_floorccol>(point)) return floor;
+    return game.at<o_home_door>(point);
+}
 
+Object* pressed_for_painting(Game& game) {
     const Vec2 point = game.pointer_in_room();
-    Object* fixture = game.at<Fixture>(point);
-    if (!game.isWallMode) return fixture ? fixture : game.at<o_floorccol>(point);
+    if (!game.isWallMode) return game.input.held() ? thing_at(game, point) : nullptr;
 
     const Rect palette_corner{0, game.H - 141, 264, game.H};
-    if (fixture || !game.input.pressed() || palette_corner.contains(game.input.pointer())) return nullptr;
-    return game.at<o_wallccol>(point);
+    if (!game.input.pressed() || palette_corner.contains(game.input.pointer())) return nullptr;
+    return game.at<Fixture>(point) ? nullptr : game.at<o_wallccol>(point);
 }
 
 }  // namespace

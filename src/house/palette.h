@@ -11,7 +11,7 @@ public:
 
     void on_gui(Canvas& canvas) override;
 
-    Handle<Object> cinst;  ///< The target: a fixture or an edit handle. Once it is gone the palette hides.
+    Handle<Object> cinst;  ///< The target, of any kind. Once it is gone the palette hides.
 };
 
 /// Colour mode's pick: selects what the player presses in the room, and opens the palette on it.
