@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "art/wear.h"
 #include "core/panel.h"
 #include "gallery.h"
 #include "pony/look/look.h"
@@ -72,6 +73,16 @@ protected:
         ++cells_;
     }
 
+    /// A cell for each piece of clothing, on a pony that `set_up` has had its way with.
+    void add_clothes(double year, void (*set_up)(o_pony&)) {
+        for (int piece = 0; piece < art::spr_pony_t_chest_f.frames(); ++piece) {
+            o_pony& pony = next_pony(year);
+            pony.current_shirt = piece;
+            set_up(pony);
+            add(fmt::format("clothes {}", piece));
+        }
+    }
+
     void TearDown() override {
         sheet_.background = {222, 204, 234};
         shoot(sheet_, fmt::format("pony_{}", testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -107,6 +118,26 @@ TEST_F(ModelSheet, ages_and_races) {
             }
         }
     }
+}
+
+TEST_F(ModelSheet, clothes) {
+    add_clothes(2.5, [](o_pony&) {});
+}
+
+TEST_F(ModelSheet, clothes_from_behind) {
+    add_clothes(2.5, [](o_pony& pony) { pony.Side = true; });
+}
+
+TEST_F(ModelSheet, clothes_over_a_swaddle) {
+    add_clothes(0.9, [](o_pony& pony) { pony.Side = pony.current_shirt % 3 == 2; });
+}
+
+TEST_F(ModelSheet, clothes_with_wings) {
+    add_clothes(2.5, [](o_pony& pony) {
+        pony.Wing_visible = true;
+        pony.Side = pony.current_shirt % 3 != 0;
+        pony.Wing = pony.current_shirt % 3 != 1;
+    });
 }
 
 TEST_F(ModelSheet, faces) {

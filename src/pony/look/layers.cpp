@@ -1,5 +1,6 @@
 #include "art/items.h"
 #include "art/pony.h"
+#include "art/wear.h"
 #include "pony/look/brush.h"
 #include "pony/look/look.h"
 
@@ -124,7 +125,7 @@ private:
 
     void front_legs() const {
         coat_.draw_lined(art::SPPonyHoov, 1 + view_, rig_.front_hooves);
-        // WIRE(wear): plain_.draw(art::spr_pony_t_hoov, pony_.current_shirt, rig_.front_hooves);
+        plain_.draw(art::spr_pony_t_hoov, pony_.current_shirt, rig_.front_hooves);
     }
 
     void hind_legs() const { coat_.draw_lined(art::SPPonyHoov0, 1 + view_, rig_.hind_hooves); }
@@ -179,8 +180,8 @@ private:
     }
 
     void garment() const {
-        // WIRE(wear): const Sheet& sheet = pony_.Side ? art::spr_pony_t_chest_b : art::spr_pony_t_chest_f;
-        // WIRE(wear): plain_.scaled(body_stretch).draw(sheet, pony_.current_shirt, rig_.body);
+        const Sheet& sheet = pony_.Side ? art::spr_pony_t_chest_b : art::spr_pony_t_chest_f;
+        plain_.scaled(body_stretch).draw(sheet, pony_.current_shirt, rig_.body);
     }
 
     void hat() const {
