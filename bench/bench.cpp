@@ -1,4 +1,5 @@
 // Measures the game against its targets for speed and memory. It needs a display; `make bench` brings its own.
+// An argument picks one group: tour, frames, memory or drawing.
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -61,7 +62,8 @@ struct FrameCost {
     double frame = 0, physics = 0;
 };
 
-/// Each frame is followed by a bare step, so both meet the same bodies in the same state.
+/// Each frame is followed by a bare step, so both meet the same bodies in the same state. The ponies are kept from
+/// lying down, since a pose takes their bodies out of the physics and would leave nothing to compare with.
 FrameCost windowless_frame_cost(int ponies) {
     constexpr int frames = 10'000;
     Play play;
@@ -69,6 +71,7 @@ FrameCost windowless_frame_cost(int ponies) {
     FrameCost cost;
     for (int frame = 0; frame < frames; ++frame) {
         look_after_ponies(play);
+        for (o_pony& pony : play.game().all<o_pony>()) pony.is_ragdoll = true;
         cost.frame += seconds_taken([&] { play.frames(); }) / frames;
         cost.physics += seconds_taken([&] { play.game().physics.step(); }) / frames;
     }
@@ -203,8 +206,9 @@ int main(int argc, char** argv) {
         tw::launch_and_tour();
         return 0;
     }
-    tw::measure_launch_and_tour();
-    tw::measure_frames();
-    tw::measure_memory_over_time();
-    tw::measure_drawing();
+    const auto wanted = [&](std::string_view name) { return argc < 2 || argv[1] == name; };
+    if (wanted("tour")) tw::measure_launch_and_tour();
+    if (wanted("frames")) tw::measure_frames();
+    if (wanted("memory")) tw::measure_memory_over_time();
+    if (wanted("drawing")) tw::measure_drawing();
 }

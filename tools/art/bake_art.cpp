@@ -1,7 +1,7 @@
 // Turns SVG sheets into what the game loads, what the code includes, and what an artist reviews.
 //
-// A baked sheet is one line of JSON followed by PNG images. The JSON lists the levels, largest first, each half the
-// size of the one before; a level lists, for every frame, the box that its image covers and where the image lies.
+// A baked sheet is one line of JSON followed by PNG images. The JSON lists the levels, largest first; a level
+// lists, for every frame, the box that its image covers and where the image lies.
 
 #include <fmt/format.h>
 
@@ -21,7 +21,7 @@ using nlohmann::json;
 
 constexpr double largest_side = 4096;  // what every graphics card takes
 constexpr double smallest_side = 24;
-constexpr int halvings = 3;
+constexpr std::array level_sizes{1.0, 0.75, 0.5, 0.25, 0.125};  // 0.75 suits the window at its usual size
 
 int pixels(double units, double scale) {
     return std::max(1, static_cast<int>(std::lround(units * scale)));
@@ -73,9 +73,9 @@ void bake(const fs::path& source, const fs::path& target, bool high_density) {
     const double dense = std::min(2 * stated, largest_side / side);
     if (high_density && dense > 1.2 * stated) levels.push_back(bake_level(sheet, dense, images));
     const std::size_t stated_level = levels.size();
-    for (int halving = 0; halving <= halvings; ++halving) {
-        const double scale = stated / (1 << halving);
-        if (halving == 0 || side * scale >= smallest_side) levels.push_back(bake_level(sheet, scale, images));
+    for (const double size : level_sizes) {
+        const double scale = stated * size;
+        if (size == 1 || side * scale >= smallest_side) levels.push_back(bake_level(sheet, scale, images));
     }
 
     const json index{{"box", {sheet.box.left, sheet.box.top, sheet.box.right, sheet.box.bottom}},

@@ -16,7 +16,7 @@ struct Patch {
 /// Gathers small pictures and letters on shared pages as they are first needed, so that they draw in one batch.
 class Atlas {
 public:
-    static constexpr int page_size = 2048;
+    static constexpr int page_size = 1536;
     static constexpr int largest_side = 512;
 
     explicit Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}

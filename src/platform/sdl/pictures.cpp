@@ -6,11 +6,15 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tw {
 namespace {
 
-constexpr int most_atlas_pages = 3;
-constexpr int frames_kept_unused = 300;
+constexpr int most_atlas_pages = 5;
+constexpr int frames_kept_unused = 60;
 constexpr double largest_enlargement = 1.08;  // of a level, before the next one up is taken instead
 
 Owned<SDL_Surface> as_rgba(Owned<SDL_Surface> surface) {
@@ -21,7 +25,12 @@ Owned<SDL_Surface> as_rgba(Owned<SDL_Surface> surface) {
 }  // namespace
 
 Pictures::Pictures(SDL_Renderer* renderer, std::string assets, const Typeface& typeface)
-    : renderer_(renderer), assets_(std::move(assets)), typeface_(typeface), atlas_(renderer) {}
+    : renderer_(renderer), assets_(std::move(assets)), typeface_(typeface), atlas_(renderer) {
+#ifdef __GLIBC__
+    // Otherwise the allocator learns from the first backdrop to keep blocks of that size, and never gives them back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 void Pictures::tidy(int era) {
     ++clock_;

@@ -22,6 +22,7 @@ struct Video {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 #endif
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     }
     ~Video() { SDL_Quit(); }
 };
