@@ -95,7 +95,6 @@ TEST(Needs, WhatItSaysFitsWhatItLacks) {
                           Case{600, 300, 900, {}}}) {
         Keeper play;
         o_pony& pony = play.pony();
-        play.game().destroy_all<o_chat>();
         std::set<std::string> said;
         for (int frame = 0; frame < 4000; ++frame) {
             pony.pony_food = c.food, pony.pony_water = c.water, pony.pony_sleep = c.sleep;

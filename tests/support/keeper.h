@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "pony/chat.h"
 #include "pony/pony.h"
 #include "support/play.h"
 
 namespace tw {
 
-/// A game with one pony, which has landed and faces the player. The street has no furniture to get in a test's way.
+/// A game with one pony, which has landed, faces the player and is silent. The street has no furniture in the way.
 struct Keeper : Play {
     explicit Keeper(PonyRecord record = test_pony(), std::uint64_t seed = 1, Location where = Location::street)
         : Play({.seed = seed}) {
@@ -17,13 +18,19 @@ struct Keeper : Play {
         pony().Side = false;
         pony().Side_timelast = 1'000'000;
         frames_unposed(60);
+        game().destroy_all<o_chat>();
     }
 
     /// Plays on without letting the pony lie down.
     void frames_unposed(int count) {
         for (; count > 0; --count) {
+            o_pony& loose = pony();
+            const Pose last_pose = loose.Animation;
+            const bool side = loose.Side;
             frames();
-            pony().is_ragdoll = true;
+            if (std::exchange(loose.is_ragdoll, true)) continue;
+            loose.Animation = last_pose;
+            loose.Side = side;
         }
     }
 
