@@ -26,7 +26,7 @@ ADVERS2::ADVERS2(Game& owner, Vec2 at) : CommercialBreak(owner, at) {
 }
 
 void ADVERS2::poke() {
-    announced_ = false;
+    ads = State::idle;
     announcement_.set(5);
 }
 
@@ -37,8 +37,8 @@ void ADVERS2::on_room_start() {
 void ADVERS2::on_step() {
     const bool player_is_busy =
         game.in(Room::room_menu) || is_open(game, PanelKind::tip, PanelKind::fridge, PanelKind::inventory);
-    if (player_is_busy && !announced_) announcement_.set(announcement_.frames_left() + 1);
-    announced_ = false;
+    if (player_is_busy && !active()) announcement_.set(announcement_.frames_left() + 1);
+    ads = State::idle;
 }
 
 void ADVERS2::on_gui_end(Canvas& canvas) {
@@ -49,12 +49,12 @@ void ADVERS2::on_gui_end(Canvas& canvas) {
                  .align = Align::centre,
                  .valign = VAlign::top});
 
-    commbreak_going = std::clamp(commbreak_going + (announced_ ? 0.02 : -0.02), 0.0, 1.0);
-    game.advers_is_show = announced_;
+    commbreak_going = std::clamp(commbreak_going + (active() ? 0.02 : -0.02), 0.0, 1.0);
+    game.advers_is_show = active();
 }
 
 void ADVERS2::announce() {
-    announced_ = true;
+    ads = State::announced;
     announcement_.set(seconds(6));
     break_end_.set(seconds(15));
 }

@@ -10,7 +10,7 @@ class ADVERS2 final : public CommercialBreak {
 public:
     ADVERS2(Game& owner, Vec2 at);
 
-    bool active() const override { return announced_; }
+    bool active() const override { return ads != State::idle; }
     void poke() override;
 
     void on_room_start() override;
@@ -20,9 +20,11 @@ public:
     int frames_to_announcement() const { return announcement_.frames_left(); }
 
 private:
+    enum class State { idle, announced };
+
     void announce();
 
-    bool announced_ = false;
+    State ads = State::idle;
     double commbreak_going = 0;  ///< The strength of the veil and its title, from 0 to 1.
 
     Timer announcement_{this, [this] { announce(); }};

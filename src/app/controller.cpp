@@ -36,7 +36,6 @@ void Controller::on_create() {
     const std::string os_language = game.system.language();
     SCR_LoadLang(game.saves, game, os_language);
     SCR_SaveLang(game.saves, game);
-    const std::string language = game.my_local;
 
     SCR_PlayerStats(game.saves, StatsMode::read, game);
     SCR_LoadCaveWork(game.saves, game);
@@ -44,7 +43,6 @@ void Controller::on_create() {
 
     its_demo_banner_enagle = fs_get(game.saves, SettingsCommand::check_first_run, game);
     fs_get(game.saves, SettingsCommand::read, game, os_language);
-    game.my_local = language;  // of the two stored codes, this is the one written at the moment of a switch
     fs_get(game.saves, SettingsCommand::write, game);
 
     game.config = load_config(game.saves);
@@ -135,7 +133,9 @@ void Controller::keep_sparkle_loop_going() {
 void Controller::answer_developer_keys() {
     const Input& keys = game.input;
     if (keys.pressed(Key::escape)) game.quit();
-    if (keys.pressed(Key::r)) game.change_room(game.room());
+    // The start-up room would make a second controller.
+    if (keys.pressed(Key::r) && !game.in(Room::room_ini)) game.change_room(game.room());
+    // A screen room has no floor for a pony to stand on.
     if (keys.pressed() && keys.held(Key::shift) && is_world_room(game.room())) {
         game.create<o_pony>(game.pointer_in_room());
     }

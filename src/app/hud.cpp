@@ -112,12 +112,15 @@ void Hud::on_gui(Canvas& canvas) {
     using enum PanelKind;
     if (is_open(game, creation)) return;  // it covers the window, and hidden buttons must not act
 
-    if (is_open(game, furniture_menu, release) && !is_open(game, talk)) draw_coins(game, canvas, centre - 84);
+    const bool action_bar_shown = game.interactive_pony && !is_open(game, wardrobe);
+    if (is_open(game, furniture_menu, release) && !is_open(game, talk)) {
+        draw_coins(game, canvas, action_bar_shown ? centre + 100 : centre - 84);  // clear of the bar's buttons
+    }
     if (is_world_room(game.room()) && !game.interactive_pony &&
         !is_open(game, fridge, furniture_menu, furniture_purchase, video_offer)) {
         run_main_hud(canvas);
     }
-    if (game.interactive_pony && !is_open(game, wardrobe)) run_action_bar(game, canvas);
+    if (action_bar_shown) run_action_bar(game, canvas);
 }
 
 void Hud::run_main_hud(Canvas& canvas) {

@@ -1,5 +1,6 @@
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "app/camera.h"
 #include "app/hud.h"
@@ -99,8 +100,11 @@ void leave(Game& game, Room destination, o_pony* pony) {
 
 void run_travel_buttons(Game& game, Canvas& canvas) {
     o_pony* const pony = game.pony_captured.get();
+    std::optional<double> taken_column;
     for (const Exit& exit : exits) {
         if (!game.in(exit.from) || !(pony ? offered_to(exit, *pony) : offered_to_camera(exit, game))) continue;
+        // In a very wide window the camera's stop faces a stall. The way out of the room comes first.
+        if (std::exchange(taken_column, exit.column) == exit.column) continue;
         if (hud_button(game, canvas, exit.icon, {exit.column, grid::bottom_row})) leave(game, exit.to, pony);
     }
 }

@@ -21,7 +21,12 @@ Tumblewick::Tumblewick(const Platform& platform, Vec2 window) : platform_(platfo
 
 bool Tumblewick::run_frame() {
     const Runtime::Outcome outcome = game_->run_frame();
-    if (outcome == Runtime::Outcome::restart) launch(game_->window);
+    if (outcome == Runtime::Outcome::restart) {
+        // The pointer is only reported when it moves, so the new game must be told where it rests.
+        Input input = std::move(game_->input);
+        launch(game_->window);
+        game_->input = std::move(input);
+    }
     return outcome != Runtime::Outcome::quit;
 }
 

@@ -15,10 +15,10 @@ inline constexpr int items = -10;
 inline constexpr int effects = -50;
 
 // On the window.
+inline constexpr int tip = -800;        ///< It comes unasked, so it waits behind whatever the player has opened.
 inline constexpr int under_hud = -900;  ///< The aqua veil, speech bubbles, and the palette, whose presses come first.
 inline constexpr int hud = -1000;
 inline constexpr int panel = -2000;
-inline constexpr int tip = -3000;
 inline constexpr int covering_panel = -4000;  ///< Those that fill the window.
 inline constexpr int fade = -5000;
 inline constexpr int ad = -6000;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int fully_open = 40;
 constexpr int half_open = fully_open / 2;
-constexpr double Font1 = 20;  // its size at scale 1, in pixels
+constexpr double Font1 = 22;  // in pixels at scale 1: any larger, and the lines of a tip would touch
 
 /// Reaches 1 half-way, dips, and settles at 1 again.
 double springy(double progress) {
@@ -69,13 +69,18 @@ void o_hint::draw_words(Canvas& canvas, double scale) const {
     canvas.text(heading, line_at(-56), {.size = Font1 * scale, .colour = colours::black});
     canvas.text(heading, line_at(-56) + raised, {.size = Font1 * scale});
 
+    // The letters are small and the room shows through the panel: a dark rim clears their ground, and a second
+    // coat of white firms up their thin strokes.
     const double small = 0.7 * scale;
-    canvas.text(hint_text, line_at(-36) + raised,
-                {.size = Font1 * small,
-                 .valign = VAlign::top,
-                 .wrap = 250 * small,
-                 .line_height = 20 * small,
-                 .outline = scale});
+    for (const double rim : {2 * scale, 0.0}) {
+        canvas.text(hint_text, line_at(-36) + raised,
+                    {.size = Font1 * small,
+                     .valign = VAlign::top,
+                     .wrap = 250 * small,
+                     .line_height = 20 * small,
+                     .outline = rim,
+                     .outline_colour = {38, 28, 44}});
+    }
 }
 
 void create_hint(Game& game, std::string_view text) {

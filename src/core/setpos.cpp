@@ -7,7 +7,7 @@
 namespace tw {
 
 obj_setpos::obj_setpos(Game& owner, Vec2 at) : Object(owner, at) {
-    depth = depths::tip;
+    depth = depths::panel;
 }
 
 void obj_setpos::on_gui(Canvas& canvas) {

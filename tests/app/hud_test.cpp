@@ -20,7 +20,8 @@ void tap(Play& play, HudIcon icon) {
 }
 
 std::vector<HudIcon> exits_shown(Play& play) {
-    std::vector<HudIcon> shown{door, home, beach, cave, work, food, hat_shop, barbershop, street, dive, ice_cream, clothes_shop};
+    std::vector<HudIcon> shown{door,     home,       beach,  cave, work,      food,
+                               hat_shop, barbershop, street, dive, ice_cream, clothes_shop};
     std::erase_if(shown, [&](HudIcon icon) { return !shows(play, icon); });
     return shown;
 }
@@ -69,7 +70,7 @@ TEST(TravelButtons, EachExitShowsInItsZoneAndTakesThePonyOnlyToAWorldRoom) {
 }
 
 TEST(TravelButtons, NoWindowIsSoWideThatTheCameraCannotReachTheExits) {
-    for (const double width : {1280, 1920, 2560}) {
+    for (const double width : {1280, 1920, 2560, 3840}) {
         Play play({.window = {width, 1080}});
         play.start_in(Room::room_barbershop);
         EXPECT_THAT(exits_shown(play), testing::IsEmpty());
@@ -81,6 +82,9 @@ TEST(TravelButtons, NoWindowIsSoWideThatTheCameraCannotReachTheExits) {
         play.game().camera.x = 9000;
         play.frames();
         EXPECT_EQ(exits_shown(play), std::vector{beach}) << width;
+        play.game().camera.x = 0;
+        play.frames();
+        EXPECT_EQ(exits_shown(play), std::vector{home}) << width;
     }
 }
 
@@ -133,7 +137,8 @@ TEST(Hud, WallAndFloorModeExcludeEachOtherAndEndWithColourMode) {
     Play play;
     play.start_in(Room::room_game);
     tap(play, paint);
-    EXPECT_FALSE(shows(play, main_menu) || shows(play, inventory) || shows(play, move_furniture) || shows(play, camera));
+    EXPECT_FALSE(shows(play, main_menu) || shows(play, inventory) || shows(play, move_furniture) ||
+                 shows(play, camera));
     tap(play, walls);
     tap(play, floors);
     EXPECT_TRUE(play.game().isFloorMode && !play.game().isWallMode);
@@ -148,6 +153,17 @@ TEST(Hud, TakesNoPressesThroughTheCreationScreen) {
     ASSERT_TRUE(is_open(play.game(), PanelKind::creation));
     play.tap(in_window(play.game(), {grid::R1, grid::bottom_row}));
     EXPECT_FALSE(play.game().isColorMode);
+}
+
+TEST(Hud, ATipThatFallsDueWaitsBehindTheFurnitureCatalogue) {
+    Play play;
+    play.start_in(Room::room_game);
+    tap(play, furniture);
+    play.frames(120);
+    const std::vector<TextDraw> texts = play.texts();
+    const auto tip = std::ranges::find(texts, "Tip: ", &TextDraw::text);
+    const auto title = std::ranges::find(texts, "Furniture", &TextDraw::text);
+    EXPECT_TRUE(tip < title && title != texts.end());
 }
 
 TEST(ActionBar, ReplacesTheHudInFocusModeAndOffersAReleaseOnlyWithASecondPony) {

@@ -89,12 +89,14 @@ TEST(SettingsPanel, AResetNeedsAYesAndKeepsOnlyStarsOutfitsAndSettings) {
     play.frames(120);
     play.tap(art::smenu_spreset, 0);
     play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    const Vec2 pointer = play.game().input.pointer();
     play.frames(99);
     EXPECT_EQ(pony_files(play.disk.area).size(), 1);
     play.frames();
     EXPECT_TRUE(pony_files(play.disk.area).empty());
 
     play.frames(5);
+    EXPECT_EQ(play.game().input.pointer(), pointer);
     play.tap(art::spr_mplay, 0);
     Game& game = play.game();
     EXPECT_EQ(game.room(), Room::room_game);

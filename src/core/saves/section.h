@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/geometry.h"
+#include "core/playfield.h"
 #include "platform/storage/save_area.h"
 
 namespace tw {
@@ -39,8 +39,7 @@ public:
 
     /// A place in a world room, from the keys prefix + "_x" and "_y", kept where the player can reach it.
     Vec2 place(const std::string& prefix, Vec2 fallback) const {
-        constexpr Rect reachable{1837, 1360, 7468, 2426};
-        return reachable.clamp({real(prefix + "_x", fallback.x), real(prefix + "_y", fallback.y)});
+        return playfield.clamp({real(prefix + "_x", fallback.x), real(prefix + "_y", fallback.y)});
     }
 
 private:
