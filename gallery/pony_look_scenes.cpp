@@ -25,7 +25,7 @@ constexpr Palette palettes[] = {
 class ModelSheet : public testing::Test {
 protected:
     static constexpr int columns = 10;
-    static constexpr Vec2 cell{190, 250};
+    static constexpr Vec2 cell{190, 320};
     static constexpr double zoom = 0.8;  // that of the home in the opening window
 
     ModelSheet() { play.start_in(Room::room_game); }
@@ -60,7 +60,7 @@ protected:
         paint_pony(canvas, pony, rig);
 
         const int row = cells_ / columns, column = cells_ % columns;
-        const Vec2 middle{(column + 0.5) * cell.x, (row + 0.5) * cell.y};
+        const Vec2 middle{(column + 0.5) * cell.x, (row + 1) * cell.y - 125};  // leaves room for a hat
         for (const Draw& draw : canvas.list().world) {
             SpriteDraw sprite = std::get<SpriteDraw>(draw);
             sprite.at = middle + (sprite.at - rig.head.at) * zoom;
@@ -100,6 +100,29 @@ TEST_F(ModelSheet, manes) {
         for (int mane = 0; mane < hair_count; ++mane) {
             next_pony().Side = behind;
             add(fmt::format("mane {}", mane));
+        }
+    }
+}
+
+TEST_F(ModelSheet, hats) {
+    for (const bool behind : {false, true}) {
+        for (int hat = 0; hat < hat_count; ++hat) {
+            o_pony& pony = next_pony();
+            pony.Side = behind;
+            pony.current_hat = hat;
+            add(fmt::format("hat {}", hat));
+        }
+    }
+}
+
+TEST_F(ModelSheet, hats_on_unicorns_and_babies) {
+    for (const double year : {2.5, 0.5}) {
+        for (int hat = 0; hat < hat_count; ++hat) {
+            o_pony& pony = next_pony(year);
+            pony.corn_visible = true;
+            pony.current_hair = hat % 2 == 0 ? 2 : 8;  // the tallest manes
+            pony.current_hat = hat;
+            add(fmt::format("hat {}", hat));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "pony/pony.h"
 #include "pony/release_panel.h"
 #include "pony/talk_menu.h"
+#include "town/wardrobe_menu.h"
 
 namespace tw {
 namespace {
@@ -34,12 +35,8 @@ void run_action_bar(Game& game, Canvas& canvas) {
     if (bar_button(HudIcon::talk, 128, talking) && !talking) {
         game.create<o_dial>({}, game.interact_pony);
     }
-    if (bar_button(HudIcon::hats, 224)) {
-        // WIRE(wear): o_hatmenu
-    }
-    if (bar_button(HudIcon::clothes, 320)) {
-        // WIRE(wear): o_clothmenu
-    }
+    if (bar_button(HudIcon::hats, 224)) game.create<o_hatmenu>();
+    if (bar_button(HudIcon::clothes, 320)) game.create<o_clothmenu>();
     if (game.count<o_pony>() > 1 && bar_button(HudIcon::release, 416) && !is_open(game, PanelKind::release)) {
         game.create<o_conftpony>({}, game.interact_pony);
     }

@@ -18,6 +18,7 @@
 #include "town/dive.h"
 #include "town/item_shop.h"
 #include "town/outdoor_props.h"
+#include "town/wear_shop.h"
 #include "town/work_game.h"
 
 namespace tw {
@@ -95,10 +96,10 @@ void run_creation_code(Game& game, Room room) {
             game.create<o_cw_main>();
             break;
         case Room::room_hatshop:
-            // WIRE(wear)
+            game.create<o_hatshop>();
             break;
         case Room::room_clothshop:
-            // WIRE(wear)
+            game.create<o_clothshop>();
             break;
     }
 }

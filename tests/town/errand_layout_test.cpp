@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "art/boutique.h"
+#include "art/hud.h"
 #include "art/shops.h"
+#include "art/wear.h"
 #include "art/work.h"
 #include "support/play.h"
 #include "town/cave_things.h"
@@ -12,9 +15,9 @@ namespace {
 void expect_readable(Play& play) {
     const Canvas& canvas = play.game().canvas;
     std::vector<Rect> taken;
-    for (const Sheet* control :
-         {&art::sp_shop_buy, &art::SPHudArrowShop, &art::SPHudPartsMenu, &art::work_medallion, &art::work_arrow,
-          &art::cave_button, &art::cave_upgrade, &art::cave_sell, &art::cave_icon}) {
+    for (const Sheet* control : {&art::sp_shop_buy, &art::SPHudArrowShop, &art::SPHudPartsMenu, &art::work_medallion,
+                                 &art::work_arrow, &art::cave_button, &art::cave_upgrade, &art::cave_sell,
+                                 &art::cave_icon, &art::SPBuy, &art::SPHUD, &art::spr_hat_ia}) {
         for (const SpriteDraw& sprite : play.sprites(*control)) {
             taken.push_back(control->bounds(sprite.frame).scaled(sprite.look.scale.y).moved(sprite.at));
         }
@@ -38,6 +41,18 @@ void walk_through_shop(Play& play, Room room) {
         play.tap(art::SPHudArrowShop, 1);
         play.frames(90);
         expect_readable(play);
+    }
+}
+
+void walk_through_wear_shop(Play& play, Room room) {
+    play.enter(room);
+    for (int page = 1; page <= 4; ++page) {
+        if (page > 1) play.tap(art::SPHUD, 1);
+        expect_readable(play);
+        for (const SpriteDraw& hat : play.sprites(art::spr_hat_i)) {
+            play.tap(hat.at);  // brings up its caption
+            expect_readable(play);
+        }
     }
 }
 
@@ -72,11 +87,13 @@ TEST(ErrandLayout, NoTextIsClippedOrOverlapsAtAnySizeInEitherLanguage) {
             SCOPED_TRACE(testing::Message() << language << " at " << window.x);
             Play play({.language = language, .window = window});
             play.start_in(Room::room_shop);
-            play.game().money = play.game().total_stonesbreak = 1'888'888;
+            play.game().money = play.game().rubins = play.game().total_stonesbreak = 1'888'888;
             play.game().last_pickaxe = 3;
 
             walk_through_shop(play, Room::room_shop);
             walk_through_shop(play, Room::room_icecream);
+            walk_through_wear_shop(play, Room::room_hatshop);
+            walk_through_wear_shop(play, Room::room_clothshop);
             walk_through_workshop(play);
             walk_through_cave(play);
         }

@@ -12,7 +12,8 @@ namespace tw {
 class SaveArea;
 
 inline constexpr int hat_count = 38;
-inline constexpr int cloth_count = 32;
+inline constexpr int garment_count = 30;
+inline constexpr int cloth_count = 32;  ///< The flags stored for them, two of which are spare.
 
 /// The home's furniture: the eleven categories of the catalogue, then the tv, which is always there.
 enum class Piece { bed, table, chair, fridge, toilet, kitchen, wardrobe, bath, pictures, lamp, carpet, tv };

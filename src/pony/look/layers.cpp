@@ -186,7 +186,7 @@ private:
 
     void hat() const {
         if (!pony_.game.in(Room::room_underwater)) {
-            // WIRE(wear): plain_.draw(pony_.Side ? art::spr_hat_b : art::spr_hat_f, pony_.current_hat, rig_.head);
+            plain_.draw(pony_.Side ? art::spr_hat_b : art::spr_hat_f, pony_.current_hat, rig_.head);
         } else if (!pony_.Side) {
             plain_.draw(art::spr_hat_diving, 0, rig_.head);
         }

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "app/hud_buttons.h"
+#include "art/boutique.h"
+#include "art/wear.h"
+#include "pony/pony.h"
+#include "support/play.h"
+
+namespace tw {
+namespace {
+
+constexpr int previous_page = 0, next_page = 1, no_previous_page = 21, no_next_page = 22;
+
+struct Shop {
+    Room room, exit;
+    const Sheet &icons, &preview;
+    std::string key;
+    int per_page, on_last_page;
+};
+
+const Shop hats{Room::room_hatshop, Room::room_street, art::spr_hat_i, art::spr_hat_sp, "p_hat", 12, 2};
+const Shop clothes{Room::room_clothshop, Room::room_beach, art::spr_pony_t_ui, art::spr_pony_t_ui, "p_cloth", 8, 6};
+
+void tap(Play& play, HudIcon icon) {
+    play.tap(art::SPHUD, static_cast<int>(icon));
+}
+
+int previewed(Play& play, const Shop& shop) {
+    return play.sprites(shop.preview).front().frame;
+}
+
+void choose(Play& play, const Shop& shop, int item) {
+    for (int page = 0; page < item / shop.per_page; ++page) play.tap(art::SPHUD, next_page);
+    play.tap(play.sprites(shop.icons, item).back().at);
+}
+
+bool in_shadow(Play& play, const Shop& shop, int item) {
+    return play.sprites(shop.icons, item).back().look.tint == colours::black;
+}
+
+TEST(WearShop, SellsOnceForExactlyThePriceAndSavesAtOnce) {
+    const struct {
+        const Shop& shop;
+        int item, price;
+        bool in_coins;
+    } cases[] = {
+        {hats, 0, 50, true},    {hats, 3, 125, true},   {hats, 4, 125, false},   {hats, 18, 480, false},
+        {hats, 37, 550, false}, {clothes, 3, 40, true}, {clothes, 4, 50, false}, {clothes, 29, 5500, false},
+    };
+    for (const auto& [shop, item, price, in_coins] : cases) {
+        const std::string key = shop.key + std::to_string(item);
+        SCOPED_TRACE(key);
+        Play play;
+        play.start_in(shop.room);
+        int& balance = in_coins ? play.game().money : play.game().rubins;
+        int& other = in_coins ? play.game().rubins : play.game().money;
+        other = 9999;
+        choose(play, shop, item);
+
+        balance = price - 1;
+        play.tap(art::SPBuy, 0);
+        EXPECT_EQ(balance, price - 1);
+        EXPECT_EQ(play.stored("saves/env.bin", "DATA", key), 0);
+        EXPECT_TRUE(in_shadow(play, shop, item));
+
+        balance = price;
+        play.tap(art::SPBuy, 0);
+        EXPECT_EQ(play.stored("saves/env.bin", "DATA", key), 1);
+        EXPECT_EQ(play.stored("stats", "stat", "money"), in_coins ? 0 : 9999);
+        EXPECT_EQ(play.stored("stats", "stat", "xpos"), in_coins ? 9999 : 0);
+        EXPECT_TRUE(play.shows(in_coins ? "You have 9999 stars and 0 bits." : "You have 0 stars and 9999 bits."));
+        EXPECT_FALSE(in_shadow(play, shop, item));
+
+        balance = price;
+        play.tap(art::SPBuy, 0);
+        EXPECT_EQ(balance, price);
+    }
+}
+
+TEST(WearShop, KeepsThePreviewWhilePagingStopsAtBothEndsAndLeadsBack) {
+    for (const Shop& shop : {hats, clothes}) {
+        Play play;
+        play.start_in(shop.room);
+        EXPECT_EQ(previewed(play, shop), 0);
+        play.tap(art::SPHUD, no_previous_page);
+        choose(play, shop, 3 * shop.per_page + 1);
+        play.tap(art::SPHUD, no_next_page);
+        EXPECT_EQ(std::ssize(play.sprites(art::SPMoneyIcons)), shop.on_last_page);
+
+        for (int page = 4; page > 1; --page) play.tap(art::SPHUD, previous_page);
+        EXPECT_EQ(previewed(play, shop), 3 * shop.per_page + 1);
+        EXPECT_EQ(play.sprites(art::SPMoneyIcons, 0).size(), 4u);
+        EXPECT_EQ(std::ssize(play.sprites(art::SPMoneyIcons, 1)), shop.per_page - 4);
+
+        tap(play, HudIcon::home);
+        EXPECT_TRUE(play.until([&] { return play.game().in(shop.exit); }, 62));
+    }
+}
+
+void open_wardrobe(Play& play, HudIcon which) {
+    play.start_in(Room::room_game);
+    play.frames(120);
+    play.tap(play.in_window(play.pony().pos - Vec2{0, 150}));
+    play.frames();
+    tap(play, which);
+}
+
+TEST(WardrobeMenu, PutsOnSwapsAndTakesOffAndThePonyFileFollows) {
+    const struct {
+        HudIcon button;
+        const Sheet &icons, &on_pony;
+        const char *key, *other_key;
+    } menus[] = {
+        {HudIcon::hats, art::spr_hatselector_icons, art::spr_hat_f, "cur_hat", "cur_cloth"},
+        {HudIcon::clothes, art::spr_ui_clothicons, art::spr_pony_t_chest_f, "cur_cloth", "cur_hat"},
+    };
+    for (const auto& [button, icons, on_pony, key, other_key] : menus) {
+        SCOPED_TRACE(key);
+        Play play;
+        const std::string file = play.add_pony_file(test_pony());
+        open_wardrobe(play, button);
+        EXPECT_FALSE(play.shows(icons));
+        Game& game = play.game();
+        for (const std::size_t item : {7u, 20u}) game.p_hat_opened[item] = game.p_cloth_opened[item] = true;
+        play.frames();
+
+        play.tap(icons, 2 * 20);
+        EXPECT_EQ(play.stored(file, "DATA", key), 20);
+        play.tap(icons, 2 * 7);
+        EXPECT_EQ(play.stored(file, "DATA", key), 7);
+        EXPECT_EQ(play.stored(file, "DATA", other_key), nothing_worn);
+        EXPECT_TRUE(play.until([&] { return play.shows(on_pony, 7); }, 600));
+        play.tap(icons, 2 * 7 + 1);
+        EXPECT_EQ(play.stored(file, "DATA", key), nothing_worn);
+
+        // The action bar's own close button lies under the menu's, and must not take the same tap.
+        tap(play, HudIcon::close);
+        EXPECT_FALSE(play.shows(icons));
+        EXPECT_TRUE(play.shows(art::SPHUD, static_cast<int>(button)));
+    }
+}
+
+TEST(WardrobeMenu, PacksWhatIsOwnedAndOutlivesItsPony) {
+    Play play;
+    open_wardrobe(play, HudIcon::clothes);
+    Game& game = play.game();
+    game.p_cloth_opened[20] = true;
+    play.frames();
+    const Vec2 first_place = play.sprites(art::spr_ui_clothicons).at(0).at;
+
+    game.p_cloth_opened.fill(true);
+    play.pony().current_shirt = 0;
+    play.pony().destroy();
+    play.tap(first_place);
+    const auto icons = play.sprites(art::spr_ui_clothicons);
+    ASSERT_EQ(icons.size(), 30u);
+    EXPECT_EQ(icons[0].frame, 0);
+    EXPECT_EQ(icons[0].at, first_place);
+    EXPECT_EQ(icons[8].at.x, first_place.x);
+    EXPECT_GT(icons[8].at.y, icons[7].at.y);
+}
+
+}  // namespace
+}  // namespace tw
