@@ -12,7 +12,7 @@
 namespace tw {
 namespace {
 
-constexpr int frames_to_find_the_menu = 100'000;
+constexpr int frames_to_find_the_menu = 1'000'000;  // blind taps can take long to make a first pony
 
 bool finite(Vec2 point) {
     return std::isfinite(point.x + point.y);
