@@ -3,7 +3,7 @@
 namespace tw {
 namespace {
 
-constexpr double thickness = 800;        // whatever is forced into a block comes out on the near side
+constexpr double thickness = 800;      // whatever is forced into a block comes out on the near side
 constexpr double rescue_depth = 2440;  // only a torso at the very bottom of the playfield reaches it
 
 BodyPlan block_plan(const Rect& box, Vec2 origin, std::uint16_t layer = layers::solid) {
@@ -37,6 +37,7 @@ Rect o_block_floor::box() const {
     return {0, top, room_size.x, top + thickness};
 }
 
-o_block256::o_block256(Game& owner, Vec2 at) : Object(owner, at), body_(game.physics, block_plan(backed(box()), at), at) {}
+o_block256::o_block256(Game& owner, Vec2 at)
+    : Object(owner, at), body_(game.physics, block_plan(backed(box()), at), at) {}
 
 }  // namespace tw

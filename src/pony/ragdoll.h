@@ -11,8 +11,7 @@ struct Ragdoll {
     Ragdoll(Physics& physics, Vec2 at);
 
     std::array<Body*, 6> bodies() {
-        return {&my_rag_body,    &my_rag_head,    &my_rag_hoov[0],
-                &my_rag_hoov[1], &my_rag_hoov[2], &my_rag_hoov[3]};
+        return {&my_rag_body, &my_rag_head, &my_rag_hoov[0], &my_rag_hoov[1], &my_rag_hoov[2], &my_rag_hoov[3]};
     }
 
     /// Takes a whole turn off the torso and the head once the torso has made one.

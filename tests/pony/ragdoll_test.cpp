@@ -22,14 +22,16 @@ TEST(Ragdoll, LeftAloneItSitsUpOnTheFloorNearItsPlace) {
         Keeper play(test_pony(year));
         o_pony& pony = play.pony();
         pony.Side_timelast = 0;
-        int sitting_up = 0, on_the_floor = 0;
+        int sitting_up = 0, head_level = 0, on_the_floor = 0;
         for (int frame = 0; frame < 9000; ++frame) {
             play.frames_unposed(1);
             sitting_up += upright(pony);
+            head_level += std::abs(std::remainder(pony.Pos_head.r, 360)) < 30;
             on_the_floor += pony.my_rag_body.position().y > floor_line;
             ASSERT_NEAR(pony.pos.x, 4096, 330);
         }
         EXPECT_GT(sitting_up, 7600);
+        EXPECT_GT(head_level, 6000);
         EXPECT_GT(on_the_floor, 8800);
     }
 }
@@ -39,7 +41,7 @@ TEST(Ragdoll, AsleepItDoesNotJitter) {
         Keeper play(test_pony(year));
         o_pony& pony = play.pony();
         pony.pony_sleep = 0;
-        play.frames(900);
+        play.frames(1500);  // it rocks for a while after its head has drooped
         for (int frame = 0; frame < 300; ++frame) {
             const Skeleton before = pony;
             play.frames();
