@@ -54,6 +54,9 @@ TEST_P(Screen, dive) {
     play.game().create<o_starobject>({4300, 1850});
     play.frames();
     shoot("dive");
+    carry_pony_to(play, {3700, 2000});
+    play.resize({800, 500});
+    shoot("dive-small");
 }
 
 }  // namespace tw

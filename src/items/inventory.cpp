@@ -13,7 +13,7 @@ constexpr std::size_t columns = 7;
 constexpr Vec2 first_cell{-400, -200};
 constexpr double cell_pitch = 135;
 constexpr double half_cell = 48;
-constexpr double text_size = 22;
+constexpr double label_size = 25, help_size = 18;
 constexpr int fade_frames = 10;
 constexpr double low_window = 0.4;  // at this GUI scale or less, names would be too small to read
 
@@ -108,13 +108,13 @@ void o_inventory::run_cell(Canvas& canvas, const Cell& cell, Vec2 centre) {
     canvas.rounded(area, 20 * A, {.colour = colours::cream, .alpha = over ? 1 : total_alpha(), .stroke = 3 * A});
 
     const bool named = A > low_window;
-    const double size = text_size * (named ? 0.8 : 1.5) * A;
+    const double size = label_size * (named ? 0.8 : 1.5) * A;
     canvas.text(named ? cell.label : cell.count, centre + Vec2{0, 68 * A},
                 {.size = size,
                  .colour = colours::plum,
                  .align = Align::centre,
-                 .wrap = 160 * A,
-                 .fit = 128 * A,
+                 .wrap = 200 * A,
+                 .fit = 124 * A,
                  .line_height = size});
 
     const Icon& icon = icons[cell.stock];
@@ -123,8 +123,16 @@ void o_inventory::run_cell(Canvas& canvas, const Cell& cell, Vec2 centre) {
 
 void o_inventory::draw_help(Canvas& canvas) const {
     const double scale = (game.A > low_window ? 1.5 : 2) * game.A;
-    DT(canvas, {game.CW, game.CH + 285 * game.A}, game.tr(text::STR_item_help),
-       {.size = text_size * scale, .align = Align::centre, .wrap = 0.6 * game.W, .outline = 2 * scale});
+    const std::string_view help = game.tr(text::STR_item_help);
+    const Vec2 at{game.CW, game.CH + 295 * game.A};
+    const TextStyle style{
+        .size = help_size * scale, .colour = colours::plum, .align = Align::centre, .wrap = game.W / 2 * scale};
+
+    // On a card of its own, because this is also where the ponies stand and talk.
+    const Rect card = canvas.measure(help, at, style).grown(18 * game.A);
+    canvas.rounded(card, 20 * game.A, {colours::cream});
+    canvas.rounded(card, 20 * game.A, {.colour = colours::plum, .stroke = 4 * game.A});
+    canvas.text(help, at, style);
 }
 
 void o_inventory::take(Stock stock) {

@@ -76,7 +76,8 @@ void BarberPanel::on_gui(Canvas& canvas) {
     const bool covered = game.advers_is_show || is_open(game, PanelKind::inventory, PanelKind::video_offer);
     if (!game.onBarberChair || covered) return;
 
-    o_pony* const pony_instigator = game.nearest<o_pony>(pos);
+    // One that flies or is carried past can be nearer to the chair than the one that sits on it.
+    o_pony* const pony_instigator = game.nearest<o_pony>(pos, [](const o_pony& pony) { return pony.my_seat.get(); });
     if (pony_instigator && !pony_instigator->InBondages) run_rows(canvas, *pony_instigator);
 }
 

@@ -10,6 +10,7 @@ namespace tw {
 namespace {
 
 constexpr int room_y = 2148;  // the room's middle line
+constexpr double narrow_window = 1000;
 
 constexpr Colour aqua{35, 247, 255};
 constexpr Colour cyan{0, 255, 255};
@@ -64,7 +65,9 @@ void o_underwater::draw_air(Canvas& canvas) const {
     // The icon grows with the window, and goes first so that it never hides the last of the air.
     canvas.sprite(art::diving_icon, 0, {game.W - 64, game.H - 64}, {.scale = game.W / 1600});
 
-    const Rect gauge{game.W - 300, game.H - 64, game.W - 100, game.H - 32};
+    // In a narrow window the gauge reaches as far left as the HUD's star counter, and so stands above it.
+    const double bottom = game.H - (game.W < narrow_window ? 44 * game.AH : 32);
+    const Rect gauge{game.W - 300, bottom - 32, game.W - 100, bottom};
     canvas.rounded(gauge, 10, {colours::black});
 
     Rect air = gauge.grown(-4);

@@ -14,6 +14,7 @@ constexpr Vec2 formations[4][4]{
     {{96, 96}, {96, -96}, {-96, 96}, {-96, -96}},
 };
 
+constexpr int rays_frame = 0, star_frame = 1;
 constexpr int pulse_frames = 20;  // in which a fish flattens to three quarters of its height and fills out again
 
 }  // namespace
@@ -44,7 +45,8 @@ void o_starobject::on_step() {
 }
 
 void o_starobject::on_draw(Canvas& canvas) {
-    canvas.sprite(art::sunken_star, 0, pos);
+    canvas.sprite(art::sunken_star, rays_frame, pos);
+    canvas.sprite(art::sunken_star, star_frame, pos);
 }
 
 }  // namespace tw

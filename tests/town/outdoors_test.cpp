@@ -113,6 +113,32 @@ TEST_F(Outdoors, TheBarberStepsRoundStylesAndColoursAndEachChangeIsSaved) {
     EXPECT_EQ(play.game().money, Stats{}.money);
 }
 
+TEST_F(Outdoors, TheBarberServesTheSeatedPonyHoweverNearAnotherComes) {
+    PonyRecord visitor = test_pony(2.5, "Visitor");
+    visitor.pony_layer = Location::barbershop;
+    play.add_pony_file(visitor, {3000, 2250});
+    start_with_pony(Location::barbershop, {3700, 2250});
+    o_pony& customer = *play.game().nearest<o_pony>({3700, 2250});
+    o_pony& other = *play.game().nearest<o_pony>({3000, 2250});
+    play.game().pony_captured = &customer;
+    play.frames(60);
+    play.move_to(play.in_window(customer.pos));
+    play.press();
+    play.glide_in_room({3914, 2120}, 40);
+    play.glide_in_room({3914, 2120}, 30);
+    play.release();
+    play.frames(30);
+
+    play.move_to(barber_button(style, next));
+    const Vec2 to_chair = Vec2{3914, 2221} - other.pos;
+    for (Body* part : other.bodies()) part->set_position(part->position() + to_chair);
+    play.frames(2);
+    ASSERT_LT(distance(other.pos, {3914, 2221}), distance(customer.pos, {3914, 2221}));
+    play.press();
+    EXPECT_EQ(customer.current_hair, 1);
+    EXPECT_EQ(other.current_hair, 0);
+}
+
 TEST_F(Outdoors, TheBarberTakesNoPressFromUnderAnotherPanel) {
     seat_at_barber();
     const Vec2 button = barber_button(style, next);
