@@ -17,15 +17,15 @@ struct Palette {
 
 constexpr Palette palettes[] = {
     {{255, 217, 168}, {226, 112, 90}, {88, 184, 120}},   {{191, 230, 242}, {143, 123, 224}, {240, 160, 64}},
-    {{20, 20, 24}, {224, 64, 96}, {96, 208, 255}},       {{251, 198, 216}, {111, 207, 180}, {122, 140, 240}},
+    {{0, 0, 0}, {224, 64, 96}, {96, 208, 255}},       {{251, 198, 216}, {111, 207, 180}, {122, 140, 240}},
     {{255, 255, 255}, {255, 244, 192}, {160, 112, 224}}, {{138, 90, 58}, {42, 28, 24}, {112, 192, 80}},
     {{212, 240, 184}, {249, 160, 200}, {160, 112, 224}},
 };
 
 class ModelSheet : public testing::Test {
 protected:
-    static constexpr int columns = 10;
-    static constexpr Vec2 cell{190, 320};
+    static constexpr int columns = 8;
+    static constexpr Vec2 cell{236, 320};
     static constexpr double zoom = 0.8;  // that of the home in the opening window
 
     ModelSheet() { play.start_in(Room::room_game); }

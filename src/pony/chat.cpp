@@ -14,6 +14,15 @@ Colour rim_for(Colour words) {
     return brightness < 110 ? colours::cream : colours::plum;
 }
 
+/// The bubbles' place is just where a pony on the floor has its face. This is how far up they must go to clear it.
+double lift_over_pony(Game& game) {
+    constexpr double settled_height = 121, headroom = 205, legroom = 110;
+    const Vec2 place = game.view.to_room({game.CW, game.H - settled_height});
+    const o_pony* pony = game.nearest<o_pony>(place);
+    if (!pony || place.y > pony->pos.y + legroom) return 0;
+    return std::max(0.0, place.y - (pony->pos.y - headroom)) / game.view.zoom;
+}
+
 }  // namespace
 
 o_chat::o_chat(Game& owner, Vec2 at, const PonyRecord& speaker, std::string_view line)
@@ -23,6 +32,8 @@ o_chat::o_chat(Game& owner, Vec2 at, const PonyRecord& speaker, std::string_view
 }
 
 void o_chat::on_create() {
+    const o_chat* oldest = game.first<o_chat>();
+    lift_ = oldest == this ? lift_over_pony(game) : oldest->lift_;
     for (o_chat& bubble : game.all<o_chat>()) {
         bubble.pos_y2 -= 2.5;
         bubble.opacity_ -= 0.1;
@@ -32,6 +43,7 @@ void o_chat::on_create() {
 void o_chat::on_step() {
     pos_y += pos_y2;
     pos_y2 *= 0.9;
+    lift_ += (lift_over_pony(game) - lift_) / 20;
     if (mode == Mode::fading) opacity_ -= 0.02;
     if (opacity_ < 0) destroy();
 }
@@ -39,7 +51,7 @@ void o_chat::on_step() {
 void o_chat::on_gui(Canvas& canvas) {
     if (is_open(game, PanelKind::video_offer, PanelKind::furniture_menu)) return;
 
-    const Vec2 centre{game.CW, game.H + pos_y};
+    const Vec2 centre{game.CW, game.H + pos_y - lift_};
     const auto letters = static_cast<double>(decode_utf8(dialog_text).size());
     canvas.rounded(Rect::around(centre, 20 + 10 * letters, 12), 12, {colours::black, 0.5 * opacity_});
     canvas.text(dialog_name + ": " + dialog_text, centre,

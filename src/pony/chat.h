@@ -31,6 +31,7 @@ private:
     Mode mode = Mode::holding;
     double pos_y = -96;     ///< Its centre, from the window's bottom edge,
     double pos_y2 = 0;      ///< and its speed.
+    double lift_ = 0;       // above that place, to keep off a pony's face
     double opacity_ = 1.2;  // above 1 it is simply opaque
     Timer hold_{this, [this] { fade(); }};
 };

@@ -9,7 +9,8 @@
 namespace tw {
 namespace {
 
-constexpr int price = 800;  // also written on the page, `spr_cfp_text`
+constexpr int price = 800;          // also written on the page, `spr_cfp_text`
+constexpr double icon_scale = 0.6;  // brings the shared tick and cross down to the circle that answers a press
 
 }  // namespace
 
@@ -18,7 +19,8 @@ void o_conftpony::on_gui(Canvas& canvas) {
 
     const auto answer = [&](ChoiceIcon icon, double x, Colour tint) {
         const Vec2 centre{game.CW + x * game.AW, game.CH + 150 * game.AH};
-        return pressed(game, canvas, {art::SPCreatingPonyHUD2, frame_of(icon), centre, game.AW, 1.1 * game.AW, tint});
+        const double scale = icon_scale * game.AW;
+        return pressed(game, canvas, {art::SPCreatingPonyHUD2, frame_of(icon), centre, scale, 1.1 * scale, tint});
     };
 
     const bool affordable = game.money >= price;

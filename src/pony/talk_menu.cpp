@@ -41,7 +41,7 @@ void o_dial::on_gui(Canvas& canvas) {
 
 void o_dial::answer(std::size_t topic) {
     const o_pony* pony = instigator.get();
-    if (!pony || answ_lock.running()) return;
+    if (!pony || pony->DEAD || answ_lock.running()) return;
 
     const Text& line = topics[topic].answers[game.random.pick<std::size_t>({0, 1, 2, 2})];
     game.create<o_chat>({}, *pony, topic == name_topic ? name_answer_ : game.tr(line));

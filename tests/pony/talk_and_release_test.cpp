@@ -35,6 +35,10 @@ int bubbles_saying(Play& play, std::string_view line) {
 TEST(Talk, BubblesStackUpwardAndTheOlderOnesFadeSooner) {
     Play play;
     play.start_in(Room::room_game);
+    play.game().create<Furniture>({4096, 2050}, Seat::chair);  // up there it is out of their way
+    play.pony().Animation = Pose::sit_on_chair;
+    play.pony().is_ragdoll = false;
+    play.frames(2);
     for (const char* line : {"один", "два", "три"}) dialog_create(play.pony(), line);
     const Handle<o_chat> latest = play.pony().MyDialog;
     play.frames(100);
@@ -52,6 +56,22 @@ TEST(Talk, BubblesStackUpwardAndTheOlderOnesFadeSooner) {
     EXPECT_FALSE(latest);
 }
 
+TEST(Talk, ABubbleKeepsOffTheFaceOfAPonyOnTheFloor) {
+    for (const Vec2 window : {Vec2{800, 500}, Vec2{1280, 800}, Vec2{1920, 1080}}) {
+        Play play({.window = window});
+        play.start_in(Room::room_game);
+        play.frames(120);
+        dialog_create(play.pony(), "Hello");
+        play.frames(40);
+
+        const auto texts = play.texts();
+        const auto bubble = std::ranges::find(texts, "Test: Hello", &TextDraw::text);
+        ASSERT_NE(bubble, texts.end());
+        EXPECT_LT(bubble->at.y + 12, play.in_window(play.pony().pos - Vec2{0, 170}).y) << window.y;
+        EXPECT_GT(bubble->at.y, window.y / 2);
+    }
+}
+
 TEST(Talk, AHeldQuestionIsAnsweredEveryHalfSecondWhileThePonyIsThere) {
     Play play;
     o_pony& pony = focus_on_one_of_two(play);
@@ -63,6 +83,8 @@ TEST(Talk, AHeldQuestionIsAnsweredEveryHalfSecondWhileThePonyIsThere) {
     play.frames();
     EXPECT_EQ(bubbles_saying(play, "Mia"), 3);
 
+    pony.DEAD = true;
+    play.frames(40);
     pony.destroy();
     play.frames(40);
     EXPECT_EQ(bubbles_saying(play, "Mia"), 3);

@@ -3,6 +3,7 @@
 #include "art/creation.h"
 #include "art/items.h"
 #include "art/pony.h"
+#include "pony/look/brush.h"
 
 namespace tw {
 namespace {
@@ -10,71 +11,77 @@ namespace {
 constexpr double foal_scale = 0.6;
 
 // Where the layers hang, from the head's origin. Of a pair, this is the one on screen right.
-constexpr Vec2 head{}, neck{0, 30}, tail{0, 248}, shoulder{59, 100}, hip{49, 169};
+constexpr Vec2 head{}, neck{0, 30}, tail{0, 248}, shoulder{59, 100}, hip{49, 169}, wing{50, 60};
 constexpr Vec2 ear{183, -218}, eye{123, -103}, nose{0, -34}, mouth{0, 24}, horn{0, -225};
 
-struct Painter {
-    Canvas& canvas;
-    Vec2 origin;
-    double unit;
+class Foal {
+public:
+    Foal(const Form& form, const PonyDesign& design)
+        : race_(design.selected_race),
+          origin_(form.in_window(form.middle + Vec2{0, -80})),
+          plain_{form.canvas, foal_scale * form.unit},
+          coat_(plain_.tinted(design.col[ColourPart::coat].colour())),
+          lines_(plain_.tinted(design.col[ColourPart::coat].colour(0.8))),
+          hair_(plain_.tinted(design.col[ColourPart::mane].colour())),
+          iris_(plain_.tinted(design.col[ColourPart::eyes].colour())) {}
 
-    void one(const Sheet& sheet, int frame, Vec2 at, Colour tint, Scale scale = 1, double angle = 0) const {
-        canvas.sprite(sheet, frame, origin + at * unit, {{scale.x * unit, scale.y * unit}, angle, tint});
+    void draw_body() const {
+        hair_.draw(art::pony_tail, 0, one(tail));
+        if (race_ == Race::pegasus) {
+            coat_.scaled(1.3).draw(art::SPPonyWingsActive, 0, pair(wing, 34));
+            lines_.scaled(1.3).draw(art::SPPonyWingsActive, 8, pair(wing, 34));
+        }
+        lines_.scaled({1.3, 1.1}).draw(art::SPPonyBody, 2, one(neck));
+        coat_.draw(art::SPPonyBody, 1, one(neck));
+        draw_lined(art::SPPonyHoov0, pair(hip, -6));
+        coat_.draw(art::SPPonyBody, 0, one(neck));
+        plain_.scaled(1.5).draw(art::SPItemPo, 0, one(neck));
+        draw_lined(art::SPPonyHoov, pair(shoulder, -32));
     }
-    void pair(const Sheet& sheet, int frame, Vec2 at, Colour tint, double scale = 1, double angle = 0) const {
-        one(sheet, frame, at, tint, scale, angle);
-        one(sheet, frame, {-at.x, at.y}, tint, {-scale, scale}, -angle);
+
+    void draw_head(bool eyes_shut) const {
+        draw_lined(art::SPPonyHead, one(head));
+        draw_lined(art::SPPonyHead_ear, pair(ear));
+        draw_eyes(eyes_shut);
+        coat_.draw(art::SPPonyHead_n, 0, one(nose));
+        plain_.scaled(1.3).draw(art::SPItemTeat, 1, one(mouth));
+        hair_.draw(art::spr_hairs_f, 0, one(head));
+        if (race_ == Race::unicorn) draw_lined(art::SPPonyHead_corn, one(horn));
     }
+
+private:
+    Mount one(Vec2 at, double angle = 0) const { return {origin_ + at * plain_.size.x, angle}; }
+    MountPair pair(Vec2 at, double angle = 0) const { return {one(at, angle), one({-at.x, at.y}, -angle).mirror()}; }
+
+    void draw_lined(const Sheet& sheet, const auto& on) const {
+        coat_.draw(sheet, 0, on);
+        lines_.draw(sheet, 1, on);
+    }
+
+    void draw_eyes(bool shut) const {
+        const MountPair eyes = pair(eye);
+        const int lid = shut ? 4 : 0;
+        plain_.draw(art::SPPonyHead_eye0, 0, eyes);
+        if (!shut) {
+            iris_.draw(art::SPPonyHead_eye2, 0, eyes);
+            plain_.draw(art::SPPonyHead_eye3, 0, MountPair{eyes[0], eyes[1].mirror()});
+        }
+        coat_.draw(art::pony_lid_skin, lid, eyes);
+        lines_.draw(art::SPPonyHead_eye4, lid, eyes);
+    }
+
+    Race race_;
+    Vec2 origin_;
+    Brush plain_, coat_, lines_, hair_, iris_;
 };
-
-void draw_body(const Painter& paint, const PonyDesign& design, Colour coat, Colour outline) {
-    paint.one(art::pony_tail, 0, tail, design.col[ColourPart::mane].colour());
-    if (design.selected_race == Race::pegasus) {
-        const Vec2 root{50, 60};
-        paint.pair(art::SPPonyWingsActive, 0, root, coat, 1.3, 34);
-        paint.pair(art::SPPonyWingsActive, 8, root, outline, 1.3, 34);
-    }
-    paint.one(art::SPPonyBody, 2, neck, outline, {1.3, 1.1});
-    paint.one(art::SPPonyBody, 1, neck, coat);
-    paint.pair(art::SPPonyHoov0, 0, hip, coat, 1, -6);
-    paint.pair(art::SPPonyHoov0, 1, hip, outline, 1, -6);
-    paint.one(art::SPPonyBody, 0, neck, coat);
-    paint.one(art::SPItemPo, 0, neck, colours::white, 1.5);
-    paint.pair(art::SPPonyHoov, 0, shoulder, coat, 1, -18);
-    paint.pair(art::SPPonyHoov, 1, shoulder, outline, 1, -18);
-}
-
-void draw_head(const Painter& paint, const PonyDesign& design, Colour coat, Colour outline, bool eyes_shut) {
-    paint.one(art::SPPonyHead, 0, head, coat);
-    paint.one(art::SPPonyHead, 1, head, outline);
-    paint.pair(art::SPPonyHead_ear, 0, ear, coat);
-    paint.pair(art::SPPonyHead_ear, 1, ear, outline);
-
-    paint.pair(art::SPPonyHead_eye0, 0, eye, colours::white);
-    if (!eyes_shut) {
-        paint.pair(art::SPPonyHead_eye2, 0, eye, design.col[ColourPart::eyes].colour());
-        for (const double x : {eye.x, -eye.x}) paint.one(art::SPPonyHead_eye3, 0, {x, eye.y}, colours::white);
-    }
-    paint.pair(art::SPPonyHead_eye4, eyes_shut ? 4 : 0, eye, outline);
-    paint.one(art::SPPonyHead_n, 0, nose, coat);
-    paint.one(art::SPItemTeat, 1, mouth, colours::white, 1.3);
-
-    paint.one(art::spr_hairs_f, 0, head, design.col[ColourPart::mane].colour());
-    if (design.selected_race == Race::unicorn) {
-        paint.one(art::SPPonyHead_corn, 0, horn, coat);
-        paint.one(art::SPPonyHead_corn, 1, horn, outline);
-    }
-}
 
 }  // namespace
 
 void draw_preview(const Form& form, const PonyDesign& design, bool eyes_shut) {
     form.picture(art::creation_stage, 0, form.middle + Vec2{0, -100});
-
-    const Painter paint{form.canvas, form.in_window(form.middle + Vec2{0, -80}), foal_scale * form.unit};
-    const Hsv& coat = design.col[ColourPart::coat];
-    draw_body(paint, design, coat.colour(), coat.colour(0.8));
-    draw_head(paint, design, coat.colour(), coat.colour(0.8), eyes_shut);
+    const Foal foal(form, design);
+    foal.draw_body();
+    foal.draw_head(eyes_shut);
 }
 
 }  // namespace tw

@@ -5,13 +5,20 @@
 
 namespace tw {
 
+/// A tint multiplies, so black would swallow every line of a layer. The darkest colours are raised to charcoal.
+constexpr Colour showing_lines(Colour colour) {
+    const int raise = std::max(0, 60 - std::max({colour.r, colour.g, colour.b}));
+    const auto raised = [&](int channel) { return static_cast<std::uint8_t>(channel + raise); };
+    return {raised(colour.r), raised(colour.g), raised(colour.b)};
+}
+
 /// Draws a pony's layers on their mounts, at one size and in one tint.
 struct Brush {
     Canvas& canvas;
     Scale size;
     Colour tint = colours::white;
 
-    Brush tinted(Colour colour) const { return {canvas, size, colour}; }
+    Brush tinted(Colour colour) const { return {canvas, size, showing_lines(colour)}; }
     Brush scaled(Scale by) const { return {canvas, {size.x * by.x, size.y * by.y}, tint}; }
 
     void draw(const Sheet& sheet, int frame, const Mount& on) const {

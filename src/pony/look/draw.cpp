@@ -1,3 +1,4 @@
+#include "core/depths.h"
 #include "core/panel.h"
 #include "core/play_sound.h"
 #include "core/playfield.h"
@@ -29,14 +30,14 @@ void suck_at_bottle(o_pony& pony) {
 }
 
 void shed_tears(const o_pony& pony, const Rig& rig) {
-    constexpr int behind_the_pony = 10;
+    // Even from the front they spring from behind the head: some forty are in the air at once, and would bury the face.
+    const int depth = pony.Side ? 10 : depths::loose_pony + 1;
     Random& random = pony.game.random;
     const double size = pony.Main_scale;
     for (const double cheek : {10, 170}) {
         if (!random.one_in(2)) continue;
         const Vec2 spread{random.real(16 * size) - 8, random.real(16 * size) - 8};
-        auto& tear = pony.game.create<o_part_cry>(rig.head.toward(150 * size, cheek).at + spread, size);
-        if (pony.Side) tear.depth = behind_the_pony;
+        pony.game.create<o_part_cry>(rig.head.toward(150 * size, cheek).at + spread, size).depth = depth;
     }
 }
 

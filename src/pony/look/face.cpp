@@ -55,6 +55,7 @@ void paint_face(Canvas& canvas, const o_pony& pony, const Rig& rig) {
 
     plain.draw(art::SPPonyHead_eye0, 0, rig.eyes);
     if (pony.Eye0 < lids_shut) paint_irises(plain, pony, rig.eyes);
+    coat.draw(art::pony_lid_skin, pony.Eye0, rig.eyes);
     plain.tinted(pony.Color_eye2).draw(art::SPPonyHead_eye4, pony.Eye0, rig.eyes);
     if (pony.cry) plain.draw(art::SPPonyHeadCries, pony.cry_frame / 3, rig.eyes);
     if (pony.EyeM) coat.draw_lined(art::SPPonyHead_eye1, 1, rig.eyes);

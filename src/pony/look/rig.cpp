@@ -42,6 +42,10 @@ Rig::Rig(const o_pony& pony) {
     tail = {hang(pony, 310 + breath, -90), tail_angle(pony)};
     front_hooves = {hoof(0, 172, 0.1, -70), hoof(1, 172, 0.1, -110)};
     hind_hooves = {hoof(2, 236, 0.5, -78), hoof(3, 236, 0.5, -102)};
+    if (pony.holds(Pose::lying_face)) {
+        // The head would hide all the rest, so the front legs come forward to lie beside the chin.
+        for (Mount& leg : front_hooves) leg.at.y += 110 * size;
+    }
 
     const double nod = head_angle(pony);
     head = {hang(pony, 62 + 0.2 * whole_turns(nod) + gulp - breath, -90, pony.Pos_head.offset), nod};
