@@ -20,7 +20,7 @@ TEST_P(Screen, house_rooms) {
 
 TEST_P(Screen, house_painting) {
     const auto press = [&](HudIcon icon) {
-        play.tap(art::SPHUD, static_cast<int>(icon));
+        play.tap(icon);
         play.frames();
     };
     play.start_in(Room::room_game);
@@ -42,8 +42,7 @@ TEST_P(Screen, house_painting) {
 TEST_P(Screen, house_hose) {
     play.start_in(Room::room_game);
     play.frames(90);
-    play.move_to(play.in_window(play.game().first<o_home_hoseHEAD>()->pos));
-    play.press();
+    play.grab(*play.game().first<o_home_hoseHEAD>());
     play.glide_in_room({4090, 1820}, 20);
     play.frames(60);
     shoot("house_hose");

@@ -8,13 +8,13 @@ namespace tw {
 TEST_P(Screen, inventory) {
     play.start_in(Room::room_game);
     play.frames(120);
-    play.tap(art::SPHUD, static_cast<int>(HudIcon::inventory));
+    play.tap(HudIcon::inventory);
     play.frames(15);
     shoot("inventory");
 
     close_panels(play.game(), PanelKind::inventory);
     play.game().item_count.fill(12);
-    play.tap(art::SPHUD, static_cast<int>(HudIcon::inventory));
+    play.tap(HudIcon::inventory);
     play.glide_to({540, 350}, 15);
     shoot("inventory-full");
     play.resize({800, 500});

@@ -19,7 +19,7 @@ TEST_P(Screen, menu) {
     shoot("settings");
     play.tap(art::smenu_spreset, 0);
     shoot("reset");
-    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    play.tap(ChoiceIcon::confirm);
     play.frames(60);
     shoot("resetting");
 }
@@ -31,12 +31,12 @@ TEST_P(Screen, creation) {
         {{{{190, 140, 235}, {110, 190, 200}, {235, 70, 255}}}}, Race::pegasus, "MIA"};
     play.frames();
     shoot("creation");
-    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::name));
+    play.tap(ChoiceIcon::name);
     play.frames();
     shoot("creation-keyboard");
-    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    play.tap(ChoiceIcon::confirm);
     play.frames();
-    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::ok));
+    play.tap(ChoiceIcon::ok);
     play.frames();
     shoot("creation-question");
 }

@@ -1,6 +1,7 @@
 #include "art/hud.h"
 #include "gallery.h"
 #include "pony/pony.h"
+#include "support/moves.h"
 #include "town/wardrobe_menu.h"
 
 namespace tw {
@@ -27,7 +28,7 @@ TEST_P(Screen, wardrobe_menus) {
     play.start_in(Room::room_game);
     play.frames(120);
     Game& game = play.game();
-    play.tap(play.in_window(play.pony().pos - Vec2{0, 150}));
+    tap_focus_button(play);
     play.pony().current_hat = 11;
     play.pony().current_shirt = 5;
     game.p_hat_opened.fill(true);

@@ -4,6 +4,7 @@
 #include "core/panel.h"
 #include "core/playfield.h"
 #include "pony/pony.h"
+#include "support/moves.h"
 #include "support/play.h"
 
 namespace tw {
@@ -11,26 +12,11 @@ namespace {
 
 using enum HudIcon;
 
-bool shows(Play& play, HudIcon icon) {
-    return play.shows(art::SPHUD, static_cast<int>(icon));
-}
-
-void tap(Play& play, HudIcon icon) {
-    play.tap(art::SPHUD, static_cast<int>(icon));
-}
-
 std::vector<HudIcon> exits_shown(Play& play) {
     std::vector<HudIcon> shown{door,     home,       beach,  cave, work,      food,
                                hat_shop, barbershop, street, dive, ice_cream, clothes_shop};
-    std::erase_if(shown, [&](HudIcon icon) { return !shows(play, icon); });
+    std::erase_if(shown, [&](HudIcon icon) { return !play.shows(icon); });
     return shown;
-}
-
-void start_with_pony_at(Play& play, Location location, double x) {
-    PonyRecord pony = test_pony();
-    pony.pony_layer = location;
-    play.add_pony_file(pony, {x, 2310});
-    play.start_in(room_of(location));
 }
 
 TEST(TravelButtons, EachExitShowsInItsZoneAndTakesThePonyOnlyToAWorldRoom) {
@@ -56,9 +42,9 @@ TEST(TravelButtons, EachExitShowsInItsZoneAndTakesThePonyOnlyToAWorldRoom) {
     for (const auto& [from, x, offered, to] : cases) {
         SCOPED_TRACE(x);
         Play play;
-        start_with_pony_at(play, from, x);
+        play.start_with_pony(from, {x, 2310});
         ASSERT_EQ(exits_shown(play), offered);
-        tap(play, offered.front());
+        play.tap(offered.front());
         ASSERT_TRUE(play.until([&, there = to] { return play.game().in(there); }, 60));
 
         const Location lives_in = location_of(to).value_or(from);
@@ -101,7 +87,7 @@ TEST(Camera, ShowsTheFloorEvenInTheSmallestWindow) {
 TEST(Hud, InCameraModeTheRoomStaysUnderThePointerAndSlidesOnAfterAFling) {
     Play play;
     play.start_in(Room::room_game);
-    tap(play, camera);
+    play.tap(camera);
     EXPECT_FALSE(play.game().pony_captured);
 
     play.move_to({900, 200});
@@ -136,13 +122,12 @@ TEST(Hud, TheRightButtonPansAndPicksThePonyToFollow) {
 TEST(Hud, WallAndFloorModeExcludeEachOtherAndEndWithColourMode) {
     Play play;
     play.start_in(Room::room_game);
-    tap(play, paint);
-    EXPECT_FALSE(shows(play, main_menu) || shows(play, inventory) || shows(play, move_furniture) ||
-                 shows(play, camera));
-    tap(play, walls);
-    tap(play, floors);
+    play.tap(paint);
+    EXPECT_FALSE(play.shows(main_menu) || play.shows(inventory) || play.shows(move_furniture) || play.shows(camera));
+    play.tap(walls);
+    play.tap(floors);
     EXPECT_TRUE(play.game().isFloorMode && !play.game().isWallMode);
-    tap(play, paint);
+    play.tap(paint);
     EXPECT_FALSE(play.game().isFloorMode);
 }
 
@@ -158,7 +143,7 @@ TEST(Hud, TakesNoPressesThroughTheCreationScreen) {
 TEST(Hud, ATipThatFallsDueWaitsBehindTheFurnitureCatalogue) {
     Play play;
     play.start_in(Room::room_game);
-    tap(play, furniture);
+    play.tap(furniture);
     play.frames(120);
     const std::vector<TextDraw> texts = play.texts();
     const auto tip = std::ranges::find(texts, "Tip: ", &TextDraw::text);
@@ -170,19 +155,19 @@ TEST(ActionBar, ReplacesTheHudInFocusModeAndOffersAReleaseOnlyWithASecondPony) {
     Play play;
     play.start_in(Room::room_game);
     play.frames(120);
-    play.tap(art::SPHUD, 17);
-    EXPECT_TRUE(shows(play, hats) && !shows(play, main_menu) && !shows(play, release));
+    tap_focus_button(play);
+    EXPECT_TRUE(play.shows(hats) && !play.shows(main_menu) && !play.shows(release));
     play.game().create<o_pony>({5000, 2200});
     play.frames();
-    EXPECT_TRUE(shows(play, release));
+    EXPECT_TRUE(play.shows(release));
 
     for (const bool open : {true, false, true}) {
-        tap(play, talk);
+        play.tap(talk);
         EXPECT_EQ(is_open(play.game(), PanelKind::talk), open);
     }
-    tap(play, HudIcon::close);
+    play.tap(HudIcon::close);
     EXPECT_FALSE(is_open(play.game(), PanelKind::talk) || play.pony().interactive_mode);
-    EXPECT_TRUE(shows(play, main_menu));
+    EXPECT_TRUE(play.shows(main_menu));
 }
 
 }  // namespace

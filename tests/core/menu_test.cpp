@@ -85,10 +85,10 @@ TEST(SettingsPanel, AResetNeedsAYesAndKeepsOnlyStarsOutfitsAndSettings) {
     play.tap(music_switch);
 
     play.tap(art::smenu_spreset, 0);
-    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::decline));
+    play.tap(ChoiceIcon::decline);
     play.frames(120);
     play.tap(art::smenu_spreset, 0);
-    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    play.tap(ChoiceIcon::confirm);
     const Vec2 pointer = play.game().input.pointer();
     play.frames(99);
     EXPECT_EQ(pony_files(play.disk.area).size(), 1);

@@ -20,7 +20,7 @@ protected:
     Game& game() { return play.game(); }
     void open() {
         play.frames();
-        play.tap(art::SPHUD, static_cast<int>(HudIcon::furniture));
+        play.tap(HudIcon::furniture);
     }
     void tap(CatalogueButton button) { play.tap(art::catalogue_buttons, static_cast<int>(button)); }
     bool shows(CatalogueButton button) { return play.shows(art::catalogue_buttons, static_cast<int>(button)); }

@@ -26,10 +26,9 @@ protected:
     }
 
     void press(HudIcon icon) {
-        play.tap(art::SPHUD, static_cast<int>(icon));
+        play.tap(icon);
         play.frames();
     }
-    bool offers(HudIcon icon) { return play.shows(art::SPHUD, static_cast<int>(icon)); }
 
     void pick(Vec2 room_point) {
         play.tap(play.in_window(room_point));
@@ -104,7 +103,7 @@ TEST_F(Decorating, patternsWrapRoundAndAreSavedAtOnce) {
              Case{HudIcon::floors, HudIcon::floor_pattern, bathroom_floor, "o_floor3_t", {1, 0}},
          }) {
         press(test.mode);
-        EXPECT_FALSE(offers(test.button)) << test.key;
+        EXPECT_FALSE(play.shows(test.button)) << test.key;
         pick(test.place);
         for (const int step : test.steps) {
             press(test.button);

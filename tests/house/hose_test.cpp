@@ -26,11 +26,6 @@ protected:
     int drops() { return play.game().count<o_part_waterhose>(); }
     bool sounding(const Sound& sound) { return play.game().audio.is_playing(sound); }
 
-    void grab(Vec2 beside = {}) {
-        play.move_to(play.in_window(nozzle().pos + beside));
-        play.press();
-    }
-
     /// The longest piece of tube in the last frame.
     double longest_link() {
         double longest = 0;
@@ -46,12 +41,12 @@ protected:
 };
 
 TEST_F(Hose, spraysOneDropAFrameFromThePressUntilTheRelease) {
-    grab({100, 0});
+    play.grab(nozzle(), {100, 0});
     play.frames(5);
     EXPECT_EQ(drops(), 0) << "out of reach";
     play.release();
 
-    grab({90, 0});
+    play.grab(nozzle(), {90, 0});
     EXPECT_EQ(drops(), 0);
     play.frames(5);
     EXPECT_EQ(drops(), 5);
@@ -64,7 +59,7 @@ TEST_F(Hose, spraysOneDropAFrameFromThePressUntilTheRelease) {
 }
 
 TEST_F(Hose, pointsDownAndWetsThePonyThatItIsHeldOver) {
-    grab();
+    play.grab(nozzle());
     play.glide_in_room({play.pony().pos.x, 1900}, 20);
     for (int frame = 0; frame < 40; ++frame) {
         play.frames();
@@ -75,7 +70,7 @@ TEST_F(Hose, pointsDownAndWetsThePonyThatItIsHeldOver) {
 
 TEST_F(Hose, isSilentWithSoundsOffAndOutsideTheHome) {
     play.game().enable_sounds = false;
-    grab();
+    play.grab(nozzle());
     play.frames(90);
     ASSERT_GT(play.game().count<o_part_waterhose_destroy>(), 5);
     EXPECT_EQ(play.heard(sfx::S_waterflow) + play.heard(sfx::S_waterloop), 0);
@@ -88,7 +83,7 @@ TEST_F(Hose, isSilentWithSoundsOffAndOutsideTheHome) {
 }
 
 TEST_F(Hose, slipsFromTheHandBeyondItsLeashAndSwingsBackToHangStill) {
-    grab();
+    play.grab(nozzle());
     play.glide_in_room(anchor + Vec2{-250, 0}, 30);
     play.frames(60);
     EXPECT_TRUE(nozzle().held());
@@ -109,7 +104,7 @@ TEST_F(Hose, holdsTogetherHoweverItIsYanked) {
     Random dice(7);
     double longest = 0;
     for (int yank = 0; yank < 60; ++yank) {
-        grab();
+        play.grab(nozzle());
         for (int jerk = 0; jerk < 12; ++jerk) {
             play.move_to({dice.real(1280), dice.real(800)});
             longest = std::max(longest, longest_link());

@@ -6,6 +6,7 @@
 #include "items/item.h"
 #include "items/stock_items.h"
 #include "pony/pony.h"
+#include "support/moves.h"
 #include "support/play.h"
 
 namespace tw {
@@ -21,27 +22,7 @@ public:
 
     int& stock(Stock kind) { return game().item_count[kind]; }
 
-    void open_inventory() {
-        tap(art::SPHUD, static_cast<int>(HudIcon::inventory));
-        frames(10);
-    }
-
-    /// The middle of the inventory's k-th cell.
-    Vec2 cell(int k) {
-        return Vec2{game().CW, game().CH} + Vec2{-400 + 135.0 * (k % 7), -200 + 135.0 * (k / 7)} * game().A;
-    }
-
-    /// Takes a kind that is in stock out of the inventory, and waits for the panel to go.
-    Handle<ItemBASE> take(Stock kind) {
-        const auto& counts = game().item_count;
-        const auto cells_before = std::count_if(counts.begin(), &counts[kind], [](int count) { return count > 0; });
-        open_inventory();
-        tap(cell(static_cast<int>(cells_before)));
-        Handle<ItemBASE> newest;
-        for (ItemBASE& item : game().all<ItemBASE>()) newest = &item;
-        frames(12);
-        return newest;
-    }
+    Handle<ItemBASE> take(Stock kind) { return take_from_inventory(*this, kind); }
 
     /// Lays an item on the floor, so far to the right of the pony, without any panel.
     ItemBASE& lay(Stock kind, double beside = 400) {
@@ -49,11 +30,6 @@ public:
         ItemBASE& item = *take_from_stock(game(), kind, {pony().pos.x + beside, 2290});
         frames(60);
         return item;
-    }
-
-    void grab(const ItemBASE& item) {
-        move_to(in_window(item.pos));
-        press();
     }
 
     /// Carries what is held to the pony, keeping the pointer on it, and does not let go.

@@ -87,8 +87,7 @@ TEST(Dropping, FallsToTheFloorAndCannotBePickedUp) {
     play.game().first<ItemMaker>()->make_dropping({4500, 2200}, 0.5, 200);
     play.frames(120);
     const ItemCrap& dropping = *play.game().first<ItemCrap>();
-    play.move_to(play.in_window(dropping.pos));
-    play.press();
+    play.grab(dropping);
     play.glide_in_room({4500, 2000}, 30);
     EXPECT_NEAR(dropping.pos.y, floor_surface - 22, 8);
     EXPECT_TRUE(play.shows(art::droppings));

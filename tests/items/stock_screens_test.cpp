@@ -13,13 +13,13 @@ TEST(Inventory, ShowsOnlyWhatIsOwnedAndDropsATakeAtTheCamera) {
     game.item_count.fill(0);
     play.stock(Stock::misc_teat) = 3;
     play.stock(Stock::food_grape) = 1;
-    play.open_inventory();
+    open_inventory(play);
     EXPECT_TRUE(play.shows("Teat x3"));
     EXPECT_FALSE(play.shows("Apple"));
 
-    play.tap(play.cell(2));
-    play.tap(play.cell(1));
-    play.tap(play.cell(0));  // too late: it is fading
+    play.tap(inventory_cell(play.game(), 2));
+    play.tap(inventory_cell(play.game(), 1));
+    play.tap(inventory_cell(play.game(), 0));  // too late: it is fading
     ASSERT_EQ(game.count<CareItem>(), 1);
     const CareItem& grapes = *game.first<CareItem>();
     EXPECT_EQ(grapes.food_class, FoodClass::grape);
@@ -28,7 +28,7 @@ TEST(Inventory, ShowsOnlyWhatIsOwnedAndDropsATakeAtTheCamera) {
     EXPECT_EQ(play.stock(Stock::food_grape), 0);
 
     ASSERT_TRUE(play.until([&] { return !game.exists<o_inventory>(); }, 10));
-    play.open_inventory();
+    open_inventory(play);
     EXPECT_FALSE(play.shows("Grapes"));
     play.tap(art::sprite_x, 0);
     ASSERT_TRUE(play.until([&] { return !game.exists<o_inventory>(); }, 10));
@@ -37,9 +37,9 @@ TEST(Inventory, ShowsOnlyWhatIsOwnedAndDropsATakeAtTheCamera) {
 
 TEST(Inventory, NeverTakesWhatHasGoneSinceItOpened) {
     ItemPlay play;
-    play.open_inventory();
+    open_inventory(play);
     play.stock(Stock::food_apples) = 0;
-    play.tap(play.cell(0));
+    play.tap(inventory_cell(play.game(), 0));
     EXPECT_EQ(play.stock(Stock::food_apples), 0);
     EXPECT_FALSE(play.game().exists<CareItem>());
 }
@@ -56,7 +56,7 @@ class Fridge : public testing::Test {
 protected:
     Fridge() : play(2.5, 1, {3228, 2248}) {}
 
-    void open() { play.tap(art::SPHUD, static_cast<int>(HudIcon::food)); }
+    void open() { play.tap(HudIcon::food); }
     Vec2 row(int k) { return {300, game.CH + (100 * k - 300) * game.A}; }
 
     ItemPlay play;
@@ -114,8 +114,8 @@ TEST_F(Fridge, ThePonyUnderItsButtonIsNotCarriedOff) {
 }
 
 TEST_F(Fridge, NoStockScreenOpensOverTheInventory) {
-    play.open_inventory();
-    play.open_inventory();
+    open_inventory(play);
+    open_inventory(play);
     open();
     EXPECT_EQ(game.count<o_inventory>(), 1);
     EXPECT_FALSE(game.exists<o_refrigerator>());

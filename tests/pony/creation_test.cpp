@@ -9,18 +9,14 @@
 #include "pony/creation/creation_screen.h"
 #include "pony/names.h"
 #include "pony/pony.h"
+#include "support/moves.h"
 #include "support/play.h"
 
 namespace tw {
 namespace {
 
-void start_new_game(Play& play) {
-    play.launch();
-    play.tap(art::spr_mplay, 0);
-}
-
 void choose(Play& play, ChoiceIcon icon) {
-    play.tap(art::SPCreatingPonyHUD2, frame_of(icon));
+    play.tap(icon);
     play.frames();
 }
 
@@ -49,7 +45,7 @@ PonyDesign& design(Play& play) {
 
 TEST(Creation, TheFirstPonyIsBornAsDesignedAndIsThereAtTheNextLaunch) {
     Play play;
-    start_new_game(play);
+    launch_and_play(play);
     design(play).selected_race = Race::pegasus;
     play.frames();
     choose(play, ChoiceIcon::unicorn);
@@ -83,7 +79,7 @@ TEST(Creation, TheFirstPonyIsBornAsDesignedAndIsThereAtTheNextLaunch) {
 
 TEST(Creation, SlidersStopAtOneAndADarkCoatGetsALighterOutline) {
     Play play;
-    start_new_game(play);
+    launch_and_play(play);
     choose(play, ChoiceIcon::coat);
     slide(play, 1, {0, 0});
     slide(play, 2, {0, 0});
@@ -131,7 +127,7 @@ TEST(Creation, AnEggIsSpentOnlyWhenItHatchesAndItsFoalWaitsAtHome) {
 
 TEST(NameKeyboard, CountsAndErasesLettersOfEitherAlphabet) {
     Play play({.language = "ru"});
-    start_new_game(play);
+    launch_and_play(play);
     choose(play, ChoiceIcon::name);
     type(play, {"<", "Ё", "Rus", "Z", "Eng"});
     play.tap(art::name_key, 3);
@@ -146,7 +142,7 @@ TEST(NameKeyboard, CountsAndErasesLettersOfEitherAlphabet) {
 
 TEST(NameKeyboard, EveryKeyStaysInANarrowWindow) {
     Play play({.window = {800, 1080}});
-    start_new_game(play);
+    launch_and_play(play);
     design(play).current_name = std::string(20, 'W');
     choose(play, ChoiceIcon::name);
     const std::vector<SpriteDraw> keys = play.sprites(art::name_key, 0);

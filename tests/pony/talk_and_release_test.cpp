@@ -112,12 +112,12 @@ TEST(Release, TakesEightHundredCoinsAndThePonyForGood) {
     Game& game = play.game();
     game.money = 799;
     play.tap(art::SPHUD, release_button);
-    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    play.tap(ChoiceIcon::confirm);
     EXPECT_EQ(play.sprites(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm)).at(0).look.tint, colours::grey);
     EXPECT_EQ(game.count<o_pony>(), 2);
 
     game.money = 800;
-    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    play.tap(ChoiceIcon::confirm);
     EXPECT_EQ(game.money, 0);
     EXPECT_FALSE(is_open(game, PanelKind::release));
     EXPECT_FALSE(game.interactive_pony);
@@ -131,9 +131,9 @@ TEST(Release, ChargesNothingForAPonyThatIsAlreadyGone) {
     play.game().money = 900;
     play.tap(art::SPHUD, release_button);
     pony.destroy();
-    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm));
+    play.tap(ChoiceIcon::confirm);
     EXPECT_EQ(play.game().money, 900);
-    play.tap(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::decline));
+    play.tap(ChoiceIcon::decline);
     EXPECT_FALSE(is_open(play.game(), PanelKind::release));
 }
 

@@ -34,15 +34,6 @@ struct Keeper : Play {
         }
     }
 
-    void grab(const o_pony& which) {
-        move_to(in_window(which.pos));
-        press();
-    }
-    /// Carries what is held to a point of the room, and lets it come to rest there.
-    void carry_to(Vec2 place) {
-        glide_in_room(place, 120);
-        glide_in_room(place, 90);
-    }
     void put_on(const o_pony& which, const Furniture& seat) {
         grab(which);
         carry_to(seat.pos + Vec2{0, -100});

@@ -52,6 +52,14 @@ void Play::start_in(Room room) {
     enter(room);
 }
 
+std::string Play::start_with_pony(Location location, Vec2 place, PonyRecord pony) {
+    pony.pony_layer = location;
+    std::string file = add_pony_file(std::move(pony), place);
+    SCR_SaveRoomIndex(disk.area, location);
+    start_in(room_of(location));
+    return file;
+}
+
 void Play::enter(Room room) {
     game().change_room(room);
     frames(2);
@@ -73,7 +81,10 @@ o_pony& Play::pony() {
 }
 
 void Play::frames(int count) {
-    for (; count > 0 && running_; --count) running_ = tumblewick_->run_frame();
+    for (; count > 0 && running_; --count) {
+        rooms_seen.insert(game().room());
+        running_ = tumblewick_->run_frame();
+    }
 }
 
 bool Play::until(const std::function<bool()>& condition, int most) {
@@ -114,6 +125,14 @@ void Play::tap(const Sheet& sheet, int frame) {
     tap(shown.back().at);
 }
 
+void Play::tap(HudIcon icon) {
+    tap(art::SPHUD, static_cast<int>(icon));
+}
+
+void Play::tap(ChoiceIcon icon) {
+    tap(art::SPCreatingPonyHUD2, frame_of(icon));
+}
+
 void Play::glide_to(Vec2 point, int frame_count) {
     for (int left = frame_count; left > 0; --left) move_to(pointer_ + (point - pointer_) / left);
 }
@@ -121,6 +140,16 @@ void Play::glide_to(Vec2 point, int frame_count) {
 void Play::glide_in_room(Vec2 room_point, int frame_count) {
     const Vec2 start = game().view.to_room(pointer_);
     for (int done = 1; done <= frame_count; ++done) move_to(in_window(start + (room_point - start) * done / frame_count));
+}
+
+void Play::grab(const Object& thing, Vec2 beside) {
+    move_to(in_window(thing.pos + beside));
+    press();
+}
+
+void Play::carry_to(Vec2 room_point) {
+    glide_in_room(room_point, 120);
+    glide_in_room(room_point, 90);
 }
 
 void Play::resize(Vec2 window) {
@@ -140,6 +169,10 @@ std::vector<SpriteDraw> Play::sprites(const Sheet& sheet, std::optional<int> fra
     search(picture().world, picture().view);
     search(picture().gui, View{});
     return found;
+}
+
+bool Play::shows(HudIcon icon) {
+    return shows(art::SPHUD, static_cast<int>(icon));
 }
 
 std::vector<TextDraw> Play::texts() {

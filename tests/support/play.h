@@ -3,10 +3,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/hud_buttons.h"
 #include "app/tumblewick.h"
+#include "core/choice_icons.h"
 #include "core/saves/pony_file.h"
 #include "support/fakes.h"
 #include "support/scratch_area.h"
@@ -36,6 +39,8 @@ public:
     void launch();
     /// Launches, resumes as Play does, and goes to a room. Without any pony file, one pony is first put at home.
     void start_in(Room room);
+    /// Starts where a pony lives, and gives the name of its file.
+    std::string start_with_pony(Location location, Vec2 place, PonyRecord pony = test_pony());
     /// Changes the room at once.
     void enter(Room room);
     /// Ends the game as closing its window does.
@@ -61,10 +66,16 @@ public:
     void tap(Vec2 point, Key button = Key::left_button);
     /// Taps the middle of a sprite that the last frame showed. Throws when it showed none.
     void tap(const Sheet& sheet, int frame);
+    void tap(HudIcon icon);
+    void tap(ChoiceIcon icon);
     /// Moves the pointer evenly to a point.
     void glide_to(Vec2 point, int frame_count);
     /// Moves the pointer evenly to a point of the room, even while the camera moves.
     void glide_in_room(Vec2 room_point, int frame_count);
+    /// Presses on a thing in the room, or so far beside it, and does not let go.
+    void grab(const Object& thing, Vec2 beside = {});
+    /// Carries what is held to a point of the room, and lets it come to rest there.
+    void carry_to(Vec2 room_point);
     void resize(Vec2 window);
     Vec2 in_window(Vec2 room_point) { return game().view.to_window(room_point); }
 
@@ -74,6 +85,7 @@ public:
     /// Every use of a sheet, or of one of its frames, from back to front, with `at` in window pixels.
     std::vector<SpriteDraw> sprites(const Sheet& sheet, std::optional<int> frame = std::nullopt);
     bool shows(const Sheet& sheet, std::optional<int> frame = std::nullopt) { return !sprites(sheet, frame).empty(); }
+    bool shows(HudIcon icon);
     std::vector<TextDraw> texts();
     /// Whether any text holds these words.
     bool shows(std::string_view words);
@@ -87,6 +99,7 @@ public:
     FakeSystem system;
     RecordingSpeaker speaker;
     FakeHttp http;
+    std::set<Room> rooms_seen;  ///< In all launches.
 
 private:
     PlaySetup setup_;

@@ -3,6 +3,7 @@
 #include "art/shops.h"
 #include "core/ad_services.h"
 #include "sounds.h"
+#include "support/moves.h"
 #include "support/play.h"
 
 namespace tw {
@@ -11,16 +12,6 @@ namespace {
 void open_shop(Play& play, Room room) {
     play.start_in(room);
     ASSERT_TRUE(play.until([&] { return play.shows(art::SPHudPartsMenu, 1); }, 210));
-}
-
-/// The buy button of one of the three rows in the leftmost column.
-Vec2 buy_button(const Game& game, int place) {
-    return Vec2{game.CW, game.CH} + Vec2{-128, -200.0 + 200 * place} * game.A;
-}
-
-void turn_page(Play& play) {
-    play.tap(art::SPHudArrowShop, 1);
-    play.frames(60);
 }
 
 struct Ware {
@@ -36,16 +27,16 @@ void expect_sells(Room room, const std::vector<Ware>& wares) {
     for (int id = 0; const auto& [name, price, key] : wares) {
         SCOPED_TRACE(name);
         const int place = id % 3;
-        if (id++ > 0 && place == 0) turn_page(play);
+        if (id++ > 0 && place == 0) turn_shop_page(play);
         const int owned = static_cast<int>(play.stored("stats", "stat", key));
 
         game.money = price;
-        play.tap(buy_button(game, place));
+        play.tap(shop_buy_button(game, place));
         EXPECT_EQ(game.money, price);
         EXPECT_EQ(play.stored("stats", "stat", key), owned);
 
         game.money = price + 1;
-        play.tap(buy_button(game, place));
+        play.tap(shop_buy_button(game, place));
         EXPECT_EQ(play.stored("stats", "stat", "money"), 1);
         EXPECT_EQ(play.stored("stats", "stat", key), owned + 1);
         EXPECT_TRUE(
@@ -82,7 +73,7 @@ TEST(ItemShop, SoDoesEachIceCream) {
 TEST(ItemShop, ABoughtRowFlashesTwiceBeforeItTurnsRed) {
     Play play;
     open_shop(play, Room::room_shop);
-    play.tap(buy_button(play.game(), 0));  // the soap, which leaves too little for another
+    play.tap(shop_buy_button(play.game(), 0));  // the soap, which leaves too little for another
 
     std::string colours_seen;
     for (int frame = 0; frame < 10; ++frame) {
@@ -101,13 +92,13 @@ TEST(ItemShop, APageKeepsItsPlaceThroughAResize) {
     open_shop(play, Room::room_shop);
     Game& game = play.game();
     EXPECT_FALSE(play.shows(art::SPHudArrowShop, 0));
-    for (int page = 1; page <= 3; ++page) turn_page(play);
+    for (int page = 1; page <= 3; ++page) turn_shop_page(play);
     play.tap(art::SPHudArrowShop, 0);
     play.frames(60);
 
     play.resize({1920, 1080});
     play.frames();
-    play.tap(buy_button(game, 0));
+    play.tap(shop_buy_button(game, 0));
     EXPECT_EQ(game.item_count[Stock::food_apples], 2);
 }
 
@@ -127,7 +118,7 @@ TEST(ItemShop, ACommercialBreakShutsTheShopUntilItEnds) {
     game.destroy_all<CommercialBreak>();
     auto& commercial = game.create<Break>();
 
-    play.tap(buy_button(game, 0));
+    play.tap(shop_buy_button(game, 0));
     play.tap(exit);
     EXPECT_FALSE(play.shows(art::bg_foodmag));
     commercial.on = false;

@@ -18,23 +18,15 @@ namespace {
 
 class Outdoors : public testing::Test {
 protected:
-    void start_with_pony(Location location, Vec2 place, PonyRecord pony = test_pony()) {
-        pony.pony_layer = location;
-        pony_file = play.add_pony_file(pony, place);
-        SCR_SaveRoomIndex(play.disk.area, location);
-        play.start_in(room_of(location));
-    }
-
     /// Picks the pony up and holds it from a point of the room.
     void carry_pony_to(Vec2 place) {
-        play.move_to(play.in_window(play.pony().pos));
-        play.press();
+        play.grab(play.pony());
         play.glide_in_room(place, 40);
         play.glide_in_room(place, 30);
     }
 
     void seat_at_barber(const PonyRecord& pony = test_pony()) {
-        start_with_pony(Location::barbershop, {3700, 2250}, pony);
+        pony_file = play.start_with_pony(Location::barbershop, {3700, 2250}, pony);
         play.frames(30);
         carry_pony_to({3914, 2120});
         play.release();
@@ -78,7 +70,7 @@ TEST_F(Outdoors, SceneryFillsEveryWindowAtBothOfTheCamerasStops) {
 }
 
 TEST_F(Outdoors, APonyKnocksTheBallAwayAndSitsOnALounger) {
-    start_with_pony(Location::beach, {3800, 2250});
+    play.start_with_pony(Location::beach, {3800, 2250});
     play.frames(90);
     const o_ball& ball = *play.game().first<o_ball>();
     EXPECT_NEAR(ball.pos.x, 4096, 1);
@@ -117,7 +109,7 @@ TEST_F(Outdoors, TheBarberServesTheSeatedPonyHoweverNearAnotherComes) {
     PonyRecord visitor = test_pony(2.5, "Visitor");
     visitor.pony_layer = Location::barbershop;
     play.add_pony_file(visitor, {3000, 2250});
-    start_with_pony(Location::barbershop, {3700, 2250});
+    play.start_with_pony(Location::barbershop, {3700, 2250});
     o_pony& customer = *play.game().nearest<o_pony>({3700, 2250});
     o_pony& other = *play.game().nearest<o_pony>({3000, 2250});
     play.game().pony_captured = &customer;
@@ -157,7 +149,7 @@ TEST_F(Outdoors, ASwaddledFoalGetsNoHaircutAndTheChairIsForgottenOnLeaving) {
 }
 
 TEST_F(Outdoors, TheAirLastsAHundredSecondsAndThenThePonyIsBackOnTheBeach) {
-    start_with_pony(Location::underwater, {4096, 2250});
+    pony_file = play.start_with_pony(Location::underwater, {4096, 2250});
     Game& game = play.game();
     play.frames(seconds(100));
     EXPECT_FALSE(game.exists<part_blackend>());
@@ -195,7 +187,7 @@ TEST_F(Outdoors, SchoolsCrossFromBothSidesFacingTheWayTheySwimAndAnEmptyDiveEnds
 }
 
 TEST_F(Outdoors, AStarPaysOnceWhenTouchedAndIsSavedAtOnce) {
-    start_with_pony(Location::underwater, {4096, 2250});
+    play.start_with_pony(Location::underwater, {4096, 2250});
     play.frames(60);
     const Handle out_of_reach = &play.game().create<o_starobject>(play.pony().pos + Vec2{300, 0});
     play.game().create<o_starobject>(play.pony().pos + Vec2{90, 0});

@@ -4,6 +4,7 @@
 #include "art/boutique.h"
 #include "art/wear.h"
 #include "pony/pony.h"
+#include "support/moves.h"
 #include "support/play.h"
 
 namespace tw {
@@ -20,10 +21,6 @@ struct Shop {
 
 const Shop hats{Room::room_hatshop, Room::room_street, art::spr_hat_i, art::spr_hat_sp, "p_hat", 12, 2};
 const Shop clothes{Room::room_clothshop, Room::room_beach, art::spr_pony_t_ui, art::spr_pony_t_ui, "p_cloth", 8, 6};
-
-void tap(Play& play, HudIcon icon) {
-    play.tap(art::SPHUD, static_cast<int>(icon));
-}
 
 int previewed(Play& play, const Shop& shop) {
     return play.sprites(shop.preview).front().frame;
@@ -92,7 +89,7 @@ TEST(WearShop, KeepsThePreviewWhilePagingStopsAtBothEndsAndLeadsBack) {
         EXPECT_EQ(play.sprites(art::SPMoneyIcons, 0).size(), 4u);
         EXPECT_EQ(std::ssize(play.sprites(art::SPMoneyIcons, 1)), shop.per_page - 4);
 
-        tap(play, HudIcon::home);
+        play.tap(HudIcon::home);
         EXPECT_TRUE(play.until([&] { return play.game().in(shop.exit); }, 62));
     }
 }
@@ -100,9 +97,9 @@ TEST(WearShop, KeepsThePreviewWhilePagingStopsAtBothEndsAndLeadsBack) {
 void open_wardrobe(Play& play, HudIcon which) {
     play.start_in(Room::room_game);
     play.frames(120);
-    play.tap(play.in_window(play.pony().pos - Vec2{0, 150}));
+    tap_focus_button(play);
     play.frames();
-    tap(play, which);
+    play.tap(which);
 }
 
 TEST(WardrobeMenu, PutsOnSwapsAndTakesOffAndThePonyFileFollows) {
@@ -134,9 +131,9 @@ TEST(WardrobeMenu, PutsOnSwapsAndTakesOffAndThePonyFileFollows) {
         EXPECT_EQ(play.stored(file, "DATA", key), nothing_worn);
 
         // The action bar's own close button lies under the menu's, and must not take the same tap.
-        tap(play, HudIcon::close);
+        play.tap(HudIcon::close);
         EXPECT_FALSE(play.shows(icons));
-        EXPECT_TRUE(play.shows(art::SPHUD, static_cast<int>(button)));
+        EXPECT_TRUE(play.shows(button));
     }
 }
 
