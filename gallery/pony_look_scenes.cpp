@@ -17,7 +17,7 @@ struct Palette {
 
 constexpr Palette palettes[] = {
     {{255, 217, 168}, {226, 112, 90}, {88, 184, 120}},   {{191, 230, 242}, {143, 123, 224}, {240, 160, 64}},
-    {{0, 0, 0}, {224, 64, 96}, {96, 208, 255}},       {{251, 198, 216}, {111, 207, 180}, {122, 140, 240}},
+    {{0, 0, 0}, {224, 64, 96}, {96, 208, 255}},          {{251, 198, 216}, {111, 207, 180}, {122, 140, 240}},
     {{255, 255, 255}, {255, 244, 192}, {160, 112, 224}}, {{138, 90, 58}, {42, 28, 24}, {112, 192, 80}},
     {{212, 240, 184}, {249, 160, 200}, {160, 112, 224}},
 };
@@ -34,7 +34,7 @@ protected:
     o_pony& next_pony(double year = 2.5) {
         Game& game = play.game();
         game.destroy_all<o_pony>();
-        auto& pony = game.create<o_pony>({4096, 2320});
+        auto& pony = game.create<o_pony>({4096, 2290});
         static_cast<StateRecord&>(pony) = {test_pony(year)};
         pony.my_rag_body.set_velocity({});
         pony.Side_timelast = 10'000;

@@ -6,7 +6,7 @@
 namespace tw {
 namespace {
 
-constexpr double FontChat = 19;  // in pixels
+constexpr double FontChat = 21;  // in pixels
 
 /// A rim against which words of this colour can be read.
 Colour rim_for(Colour words) {
@@ -60,7 +60,7 @@ void o_chat::on_gui(Canvas& canvas) {
                  .alpha = std::min(opacity_, 1.0),
                  .align = Align::centre,
                  .fit = game.W - 24,
-                 .outline = 1.5,
+                 .outline = 2.5,
                  .outline_colour = rim_for(dialog_color)});
 }
 

@@ -210,20 +210,24 @@ private:
 
     // What lies on its coat.
 
-    void stains(const Sheet& dirt, const Sheet& water, const Mount& on, int frame = 0, double scale = 2) const {
+    bool wet() const { return pony_.PonyIsWet > 0.5; }
+
+    void stains(const Sheet& dirt, const Sheet& water, const auto& on, int frame = 0, double scale = 2) const {
         if (pony_.PonyIsDirty) plain_.scaled(scale).draw(dirt, frame, on);
-        if (pony_.PonyIsWet > 0.5) plain_.scaled(scale).draw(water, frame, on);
+        if (wet()) plain_.scaled(scale).draw(water, frame, on);
     }
 
     void head_stains() const { stains(art::SPPonyHeadDirt, art::SPPonyWetHead, rig_.head, view_, 1.7); }
 
-    void front_leg_stains() const {
-        for (const Mount& leg : rig_.front_hooves) stains(art::SPPonyHoov_dirt, art::SPPonyWetHoov0, leg);
-    }
+    void front_leg_stains() const { stains(art::SPPonyHoov_dirt, art::SPPonyWetHoov0, rig_.front_hooves); }
 
     void leg_stains() const {
-        front_leg_stains();
-        for (const Mount& leg : rig_.hind_hooves) stains(art::SPPonyHoov0_dirt, art::SPPonyWetHoov1, leg);
+        const auto on_all_legs = [&](const Sheet& front, const Sheet& hind) {
+            plain_.scaled(2).draw(front, 0, rig_.front_hooves);
+            plain_.scaled(2).draw(hind, 0, rig_.hind_hooves);
+        };
+        if (pony_.PonyIsDirty) on_all_legs(art::SPPonyHoov_dirt, art::SPPonyHoov0_dirt);
+        if (wet()) on_all_legs(art::SPPonyWetHoov0, art::SPPonyWetHoov1);
     }
 
     void foam() const {

@@ -81,7 +81,9 @@ void offer_focus(Canvas& canvas, o_pony& pony) {
     }
     if (pony.interactive_mode) return;
 
-    const Vec2 first_row = pony.pos - Vec2{0, 109};
+    // As the pony grows, the bars move up as far as the button lets them, to stay off its mane and horn.
+    const double growth = std::clamp(160 * (pony.Main_scale - 0.2), 0.0, 20.0);
+    const Vec2 first_row = pony.pos - Vec2{0, 109 + growth};
     show_needs(
         canvas, pony,
         {.icon = first_row - Vec2{37.5, 0}, .icon_scale = 0.25, .bar = Rect::around(first_row, 32, 2), .pitch = 7.5});
