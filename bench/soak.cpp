@@ -3,7 +3,6 @@
 
 #include <fmt/core.h>
 
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,7 +19,7 @@ int main(int argc, char** argv) {
         fmt::print("seed {} begins\n", seed);
         std::fflush(stdout);
         const tw::RandomPlayResult result = tw::play_at_random(seed, 20'000);
-        fmt::print("seed {}: {} frames in {} rooms: {}\n", seed, result.frames, std::popcount(result.rooms_visited),
+        fmt::print("seed {}: {} frames in {} rooms: {}\n", seed, result.frames, result.rooms_visited,
                    result.fault.empty() ? "sound" : "FAULT: " + result.fault);
         if (!result.fault.empty()) status = 1;
     }

@@ -1,6 +1,7 @@
 #include "art/shops.h"
 #include "art/work.h"
 #include "gallery.h"
+#include "support/buttons.h"
 #include "town/cave_things.h"
 
 namespace tw {
@@ -45,7 +46,7 @@ TEST_P(Screen, cave) {
     Game& game = play.game();
     shoot("cave-menu");
 
-    play.tap(art::cave_button, 0);
+    play.tap(art::cave_button, cave_start);
     play.move_to({0, 0});
     game.create<o_cw_diamond>({game.CW, -200});
     play.frames(150);
@@ -55,12 +56,12 @@ TEST_P(Screen, cave) {
     play.frames();
     shoot("cave-loot");
 
-    play.tap(art::cave_button, 3);
-    play.tap(art::cave_button, 0);
+    play.tap(art::cave_button, cave_back);
+    play.tap(art::cave_button, cave_start);
     for (int i = 0; i < 3; ++i) game.create<o_cw_stone>(game.first<o_cw_bucket>()->pos);
     play.frames();
     shoot("cave-broken");
-    play.tap(art::cave_button, 3);
+    play.tap(art::cave_button, cave_back);
     shoot("cave-repair");
 }
 

@@ -8,13 +8,14 @@
 #include "pony/pony.h"
 #include "pony/release_panel.h"
 #include "pony/talk_menu.h"
+#include "support/moves.h"
 
 namespace tw {
 
 TEST_P(Screen, menu) {
     play.launch();
     shoot("menu");
-    play.tap(art::spr_msmall, 0);
+    play.tap(art::spr_msmall, settings_button);
     play.move_to({});
     shoot("settings");
     play.tap(art::smenu_spreset, 0);
@@ -25,8 +26,7 @@ TEST_P(Screen, menu) {
 }
 
 TEST_P(Screen, creation) {
-    play.launch();
-    play.tap(art::spr_mplay, 0);
+    launch_and_play(play);
     play.game().first<o_create_pony>()->design = {
         {{{{190, 140, 235}, {110, 190, 200}, {235, 70, 255}}}}, Race::pegasus, "MIA"};
     play.frames();

@@ -15,7 +15,7 @@ TEST_P(Screen, wear_shops) {
         play.frames(90);
         shoot(name);
 
-        for (int page = 2; page <= 4; ++page) play.tap(art::SPHUD, 1);
+        for (int page = 2; page <= 4; ++page) play.tap(art::SPHUD, next_button);
         play.tap({76 * game.AW, 80 * game.AH});
         play.resize({1920, 1080});
         play.frames();

@@ -223,7 +223,7 @@ TEST_F(VideoOffer, AVideoClosedEarlyPaysNothingAndLeavesTheRewardOwed) {
     play.frames(60);
     play.tap(play.sprites(art::SPHUD, 2).front().at);
     EXPECT_TRUE(is_open(play.game(), PanelKind::video_offer)) << "the ad hides what lies under it";
-    play.tap(art::SPHUD, 2);
+    play.tap(HudIcon::close);
     EXPECT_FALSE(play.shows("rewarded video"));
     play.frames(PlaceholderAds::video_length);
     EXPECT_EQ(play.game().rubins, 0);
@@ -231,14 +231,14 @@ TEST_F(VideoOffer, AVideoClosedEarlyPaysNothingAndLeavesTheRewardOwed) {
 }
 
 TEST_F(VideoOffer, NeedsANetworkAndClosesOnlyAfterHalfASecond) {
-    play.tap(art::SPHUD, 2);
+    play.tap(HudIcon::close);
     play.system.online = false;
     ask_for_video();
     EXPECT_EQ(play.sprites(art::video_button).at(0).look.tint, colours::grey);
     EXPECT_FALSE(play.game().isRewarded || play.shows("rewarded video"));
 
     play.frames(20);
-    play.tap(art::SPHUD, 2);
+    play.tap(HudIcon::close);
     EXPECT_FALSE(is_open(play.game(), PanelKind::video_offer));
 }
 

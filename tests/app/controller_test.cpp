@@ -90,7 +90,7 @@ TEST(Controller, ShowsTipsOnTheFirstRunOnlyAndNotBehindTheCreationScreen) {
 TEST(Controller, EditModesEndAwayFromHome) {
     Play play;
     play.start_in(Room::room_game);
-    play.tap(art::SPHUD, 10);
+    play.tap(HudIcon::move_furniture);
     ASSERT_TRUE(play.game().isMovementMode);
     play.enter(Room::room_street);
     EXPECT_FALSE(play.game().isMovementMode);

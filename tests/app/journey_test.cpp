@@ -42,8 +42,6 @@ constexpr Way back_to_street{HudIcon::street, 2200, room_street};
 constexpr Way to_barber{HudIcon::barbershop, barber_stall.x, room_barbershop};
 constexpr Way back_home{HudIcon::home, 2200, room_game};
 
-constexpr int settings_button = 0, exit_button = 1;          // of `spr_msmall`
-constexpr int cave_start = 0, cave_exit = 1, cave_back = 3;  // of `cave_button`
 constexpr int first_outfit = 0;                              // what the hat and clothes shops offer on arrival
 
 class WholeJourney : public testing::TestWithParam<int> {
@@ -193,8 +191,7 @@ protected:
         const auto seated = [&] { return game().onBarberChair; };
         try_until("it sits in the chair", seated, [&] { carry_pony_to(chair - Vec2{0, 100}); });
 
-        constexpr int next_style = 1;
-        play.tap(play.sprites(art::SPHUD, next_style).at(0).at);
+        play.tap(play.sprites(art::SPHUD, next_button).at(0).at);  // the upper row is the style
         go(back_to_street);
     }
 

@@ -5,13 +5,11 @@
 #include "core/choice_icons.h"
 #include "core/hint.h"
 #include "platform/storage/save_area.h"
+#include "support/buttons.h"
 #include "support/play.h"
 
 namespace tw {
 namespace {
-
-constexpr int settings_button = 0, exit_button = 1, community_button = 2, privacy_button = 3;
-constexpr int close_button = 2;
 
 // The switches of the settings page, in the default window.
 constexpr Vec2 detail_switch{896, 219}, sound_switch{896, 312}, language_switch{896, 405}, music_switch{896, 498};
@@ -66,7 +64,7 @@ TEST(SettingsPanel, SwitchesAreStoredAtOnceAndTheMenuWaitsBehind) {
     EXPECT_EQ(setting(play, "settings", "lang"), "ENG");
 
     play.frames(20);
-    play.tap(art::SPHUD, close_button);
+    play.tap(HudIcon::close);
     EXPECT_EQ(setting(play, "settings", "lang"), "RUS");
     play.frames(8);
     EXPECT_TRUE(is_open(play.game(), PanelKind::settings));

@@ -108,7 +108,7 @@ TEST(Creation, AnEggIsSpentOnlyWhenItHatchesAndItsFoalWaitsAtHome) {
     };
 
     open_for_egg();
-    play.tap(art::spr_msmall, 1);
+    play.tap(art::spr_msmall, exit_button);
     EXPECT_FALSE(is_open(game, PanelKind::creation));
 
     // With the clock standing still both foals draw the same identifier first.

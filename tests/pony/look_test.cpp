@@ -6,6 +6,7 @@
 #include "core/panel.h"
 #include "pony/look/look.h"
 #include "pony/particles.h"
+#include "support/moves.h"
 #include "support/play.h"
 
 namespace tw {
@@ -59,8 +60,6 @@ protected:
         pony().is_ragdoll = false;
         play.frames(60);
     }
-
-    void tap_focus_button() { play.tap(art::SPHUD, 17); }
 
     Play play;
 };
@@ -144,11 +143,11 @@ TEST_F(PonyLook, ACryingPonyShedsTearsThatDryUp) {
 TEST_F(PonyLook, FocusBeginsAtTheButtonAndEndsWhenTheCameraLeaves) {
     seat();
     EXPECT_FALSE(play.shows(art::needs_panel));
-    tap_focus_button();
+    tap_focus_button(play);
     EXPECT_TRUE(game().interactive_pony);
     EXPECT_EQ(game().interact_pony.get(), &pony());
     EXPECT_TRUE(play.shows(art::needs_panel));
-    EXPECT_FALSE(play.shows(art::SPHUD, 17));
+    EXPECT_FALSE(play.shows(art::SPHUD, focus_button));
     play.frames(20);
     EXPECT_EQ(pony().interactive_mode_add, 1);
 
@@ -167,7 +166,7 @@ TEST_F(PonyLook, FocusBeginsAtTheButtonAndEndsWhenTheCameraLeaves) {
 TEST_F(PonyLook, AnyButtonThrowsTheNappyOff) {
     seat();
     pony().item_pampers_on = true;
-    tap_focus_button();
+    tap_focus_button(play);
     const int items = game().count<LooseItem>();
 
     const Vec2 button{game().W - 160 * game().A, game().CH};

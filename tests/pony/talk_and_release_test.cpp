@@ -11,8 +11,6 @@
 namespace tw {
 namespace {
 
-constexpr int talk_button = 32, release_button = 33;
-
 /// Two ponies at home, with the action bar open for the followed one.
 o_pony& focus_on_one_of_two(Play& play) {
     play.add_pony_file(test_pony(2.5, "Bo"), {2800, 2248});  // out of reach of a press on the bar
@@ -75,7 +73,7 @@ TEST(Talk, ABubbleKeepsOffTheFaceOfAPonyOnTheFloor) {
 TEST(Talk, AHeldQuestionIsAnsweredEveryHalfSecondWhileThePonyIsThere) {
     Play play;
     o_pony& pony = focus_on_one_of_two(play);
-    play.tap(art::SPHUD, talk_button);
+    play.tap(HudIcon::talk);
     play.move_to({100, 446});  // the question of its name
     play.press();
     play.frames(59);
@@ -95,13 +93,13 @@ TEST(Talk, EveryOpeningOffersAWordingOfEachTopic) {
         Play play({.language = language});
         focus_on_one_of_two(play);
         for (int opening = 0; opening < 20; ++opening) {
-            play.tap(art::SPHUD, talk_button);
+            play.tap(HudIcon::talk);
             for (const Topic& topic : topics) {
                 EXPECT_TRUE(std::ranges::any_of(topic.wordings, [&](const Text& wording) {
                     return !play.game().tr(wording).empty() && play.shows(play.game().tr(wording));
                 }));
             }
-            play.tap(art::SPHUD, talk_button);
+            play.tap(HudIcon::talk);
         }
     }
 }
@@ -111,7 +109,7 @@ TEST(Release, TakesEightHundredCoinsAndThePonyForGood) {
     focus_on_one_of_two(play);
     Game& game = play.game();
     game.money = 799;
-    play.tap(art::SPHUD, release_button);
+    play.tap(HudIcon::release);
     play.tap(ChoiceIcon::confirm);
     EXPECT_EQ(play.sprites(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm)).at(0).look.tint, colours::grey);
     EXPECT_EQ(game.count<o_pony>(), 2);
@@ -129,7 +127,7 @@ TEST(Release, ChargesNothingForAPonyThatIsAlreadyGone) {
     Play play;
     o_pony& pony = focus_on_one_of_two(play);
     play.game().money = 900;
-    play.tap(art::SPHUD, release_button);
+    play.tap(HudIcon::release);
     pony.destroy();
     play.tap(ChoiceIcon::confirm);
     EXPECT_EQ(play.game().money, 900);

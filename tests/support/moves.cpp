@@ -13,8 +13,7 @@ void launch_and_play(Play& play) {
 }
 
 void tap_focus_button(Play& play) {
-    constexpr int focus_icon = 17;
-    play.tap(art::SPHUD, focus_icon);
+    play.tap(art::SPHUD, focus_button);
 }
 
 void open_inventory(Play& play) {

@@ -3,6 +3,7 @@
 // What a player does on the game's screens, by the pointer alone.
 
 #include "items/item.h"
+#include "support/buttons.h"
 #include "support/play.h"
 
 namespace tw {

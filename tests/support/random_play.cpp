@@ -38,6 +38,7 @@ public:
             result_.fault = fmt::format("{} (frame {}, room {})", error.what(), result_.frames,
                                         static_cast<int>(play_.game().room()));
         }
+        result_.rooms_visited = play_.rooms_seen.size();
         return result_;
     }
 
@@ -141,7 +142,6 @@ private:
         for (; frames > 0; --frames, ++result_.frames) {
             play_.frames();
             if (!play_.running()) play_.launch();
-            result_.rooms_visited |= 1U << static_cast<int>(play_.game().room());
             check();
         }
     }

@@ -8,7 +8,7 @@ namespace tw {
 struct RandomPlayResult {
     std::string fault;  ///< Empty when all went well.
     std::int64_t frames = 0;
-    unsigned rooms_visited = 0;  ///< One bit for each room.
+    std::size_t rooms_visited = 0;
     std::string fingerprint;     ///< The state at the end, and every file.
 };
 

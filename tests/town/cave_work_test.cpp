@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "art/work.h"
+#include "support/buttons.h"
 #include "support/play.h"
 #include "town/cave_things.h"
 
 namespace tw {
 namespace {
-
-// The frames of `cave_button`.
-constexpr int start = 0, way_out = 1, repair = 2, back = 3;
 
 class Cave : public testing::Test {
 protected:
@@ -16,7 +14,7 @@ protected:
 
     /// Starts a run in which diamonds ("d") and stones ("s") land in the bucket, all in one frame.
     void run(std::string_view catches) {
-        play.tap(art::cave_button, start);
+        play.tap(art::cave_button, cave_start);
         const Vec2 bucket = game().first<o_cw_bucket>()->pos;
         for (const char thing : catches) {
             if (thing == 'd') game().create<o_cw_diamond>(bucket);
@@ -35,7 +33,7 @@ protected:
         game().money = price + 1;
         play.tap(sheet, frame);
         EXPECT_EQ(play.stored("stats", "stat", "money"), 1);
-        EXPECT_FALSE(play.shows(art::cave_button, repair));
+        EXPECT_FALSE(play.shows(art::cave_button, cave_repair));
     }
 
     Game& game() { return play.game(); }
@@ -69,19 +67,19 @@ TEST_F(Cave, ARunEndsByWhatLandsInTheBucket) {
 
 TEST_F(Cave, UnsoldDiamondsWaitForALaterSaleButNotForALaterVisit) {
     run("dddsss");
-    play.tap(art::cave_button, back);
+    play.tap(art::cave_button, cave_back);
     game().money = 701;
-    play.tap(art::cave_button, repair);
+    play.tap(art::cave_button, cave_repair);
     run("");
     EXPECT_TRUE(play.shows("3/5"));
     for (int i = 0; i < 5; ++i) game().create<o_cw_diamond>(game().first<o_cw_bucket>()->pos);
     play.frames();
     play.tap(art::cave_sell, 0);
-    play.tap(art::cave_button, back);
+    play.tap(art::cave_button, cave_back);
 
     run("ddddd");
-    play.tap(art::cave_button, back);
-    play.tap(art::cave_button, way_out);
+    play.tap(art::cave_button, cave_back);
+    play.tap(art::cave_button, cave_exit);
     ASSERT_TRUE(play.until([&] { return game().in(Room::room_street); }, 60));
     EXPECT_EQ(play.stored("stats", "stat", "money"), 401);
     play.enter(Room::room_cwork);
@@ -91,10 +89,10 @@ TEST_F(Cave, UnsoldDiamondsWaitForALaterSaleButNotForALaterVisit) {
 
 TEST_F(Cave, UpgradesAndRepairsNeedOneCoinMoreThanTheirPriceAndAreSavedAtOnce) {
     run("sss");
-    play.tap(art::cave_button, back);
-    play.tap(art::cave_button, start);
+    play.tap(art::cave_button, cave_back);
+    play.tap(art::cave_button, cave_start);
     EXPECT_FALSE(play.shows(art::cave_bucket)) << "a broken bucket starts no run";
-    expect_costs(art::cave_button, repair, 700);
+    expect_costs(art::cave_button, cave_repair, 700);
 
     expect_costs(art::cave_upgrade, 0, 1000);
     EXPECT_EQ(play.stored("stats", "CAVE", "CurrentBucket"), 1);
@@ -105,7 +103,7 @@ TEST_F(Cave, UpgradesAndRepairsNeedOneCoinMoreThanTheirPriceAndAreSavedAtOnce) {
     EXPECT_EQ(game().money, 9000);
 
     play.start_in(Room::room_cwork);  // the best bucket, but again with two of its six lives
-    expect_costs(art::cave_button, repair, 1400);
+    expect_costs(art::cave_button, cave_repair, 1400);
     run("ssssss");
     EXPECT_TRUE(play.shows("0/15"));
 }

@@ -5,6 +5,7 @@
 #include "art/shops.h"
 #include "art/wear.h"
 #include "art/work.h"
+#include "support/buttons.h"
 #include "support/play.h"
 #include "town/cave_things.h"
 
@@ -47,7 +48,7 @@ void walk_through_shop(Play& play, Room room) {
 void walk_through_wear_shop(Play& play, Room room) {
     play.enter(room);
     for (int page = 1; page <= 4; ++page) {
-        if (page > 1) play.tap(art::SPHUD, 1);
+        if (page > 1) play.tap(art::SPHUD, next_button);
         expect_readable(play);
         for (const SpriteDraw& hat : play.sprites(art::spr_hat_i)) {
             play.tap(hat.at);  // brings up its caption
@@ -70,14 +71,14 @@ void walk_through_workshop(Play& play) {
 void walk_through_cave(Play& play) {
     Game& game = play.game();
     play.enter(Room::room_cwork);
-    play.tap(art::cave_button, 0);
+    play.tap(art::cave_button, cave_start);
     expect_readable(play);
     const Vec2 bucket = game.first<o_cw_bucket>()->pos;
     game.create<o_cw_stone>(bucket);
     for (int i = 0; i < 4; ++i) game.create<o_cw_diamond>(bucket);
     play.frames();
     expect_readable(play);
-    play.tap(art::cave_button, 3);
+    play.tap(art::cave_button, cave_back);
     expect_readable(play);
 }
 

@@ -10,7 +10,7 @@
 namespace tw {
 namespace {
 
-constexpr int previous_page = 0, next_page = 1, no_previous_page = 21, no_next_page = 22;
+constexpr int no_previous_page = 21, no_next_page = 22;
 
 struct Shop {
     Room room, exit;
@@ -27,7 +27,7 @@ int previewed(Play& play, const Shop& shop) {
 }
 
 void choose(Play& play, const Shop& shop, int item) {
-    for (int page = 0; page < item / shop.per_page; ++page) play.tap(art::SPHUD, next_page);
+    for (int page = 0; page < item / shop.per_page; ++page) play.tap(art::SPHUD, next_button);
     play.tap(play.sprites(shop.icons, item).back().at);
 }
 
@@ -84,7 +84,7 @@ TEST(WearShop, KeepsThePreviewWhilePagingStopsAtBothEndsAndLeadsBack) {
         play.tap(art::SPHUD, no_next_page);
         EXPECT_EQ(std::ssize(play.sprites(art::SPMoneyIcons)), shop.on_last_page);
 
-        for (int page = 4; page > 1; --page) play.tap(art::SPHUD, previous_page);
+        for (int page = 4; page > 1; --page) play.tap(art::SPHUD, previous_button);
         EXPECT_EQ(previewed(play, shop), 3 * shop.per_page + 1);
         EXPECT_EQ(play.sprites(art::SPMoneyIcons, 0).size(), 4u);
         EXPECT_EQ(std::ssize(play.sprites(art::SPMoneyIcons, 1)), shop.per_page - 4);
