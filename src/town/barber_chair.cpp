@@ -56,6 +56,13 @@ constexpr int wrapped(int index, int count) {
     return (index + count) % count;
 }
 
+void after_change(o_pony& customer) {
+    customer.save_request.set(1);
+
+    // The same press picks up any pony that waits behind the panel, and the camera would go off with that one.
+    for (o_pony& pony : customer.game.all<o_pony>()) pony.Pony_taked = false;
+}
+
 }  // namespace
 
 o_barber_chair::o_barber_chair(Game& owner, Vec2 at) : Furniture(owner, at, Seat::chair) {
@@ -88,12 +95,12 @@ void BarberPanel::run_rows(Canvas& canvas, o_pony& pony) {
 
     if (const int step = run_row(game, canvas, card, style_row, text::STR_BARBER01)) {
         pony.current_hair = wrapped(pony.current_hair + step, hair_count);
-        pony.save_request.set(1);
+        after_change(pony);
     }
     if (const int step = run_row(game, canvas, card, colour_row, text::STR_BARBER02)) {
         c_haircnt = wrapped(c_haircnt + step, std::ssize(c_haircol));
         pony.Color_hair = c_haircol[c_haircnt];
-        pony.save_request.set(1);
+        after_change(pony);
     }
 }
 

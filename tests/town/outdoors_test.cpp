@@ -105,7 +105,7 @@ TEST_F(Outdoors, TheBarberStepsRoundStylesAndColoursAndEachChangeIsSaved) {
     EXPECT_EQ(play.game().money, Stats{}.money);
 }
 
-TEST_F(Outdoors, TheBarberServesTheSeatedPonyHoweverNearAnotherComes) {
+TEST_F(Outdoors, TheBarberServesTheSeatedPonyWhereverAnotherStands) {
     PonyRecord visitor = test_pony(2.5, "Visitor");
     visitor.pony_layer = Location::barbershop;
     play.add_pony_file(visitor, {3000, 2250});
@@ -122,13 +122,18 @@ TEST_F(Outdoors, TheBarberServesTheSeatedPonyHoweverNearAnotherComes) {
     play.frames(30);
 
     play.move_to(barber_button(style, next));
-    const Vec2 to_chair = Vec2{3914, 2221} - other.pos;
-    for (Body* part : other.bodies()) part->set_position(part->position() + to_chair);
-    play.frames(2);
-    ASSERT_LT(distance(other.pos, {3914, 2221}), distance(customer.pos, {3914, 2221}));
-    play.press();
-    EXPECT_EQ(customer.current_hair, 1);
+    const Vec2 nearer_the_chair{3914, 2221}, behind_the_button = play.game().pointer_in_room();
+    for (const Vec2 place : {nearer_the_chair, behind_the_button}) {
+        const Vec2 way = place - other.pos;
+        for (Body* part : other.bodies()) part->set_position(part->position() + way);
+        play.frames(2);
+        play.press();
+        play.frames(2);
+        play.release();
+    }
+    EXPECT_EQ(customer.current_hair, 2);
     EXPECT_EQ(other.current_hair, 0);
+    EXPECT_EQ(play.game().pony_captured.get(), &customer);
 }
 
 TEST_F(Outdoors, TheBarberTakesNoPressFromUnderAnotherPanel) {
