@@ -1,6 +1,6 @@
 #include "house/hose.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "art/house.h"
 #include "core/depths.h"
@@ -112,14 +112,14 @@ void o_home_hoseBASE::on_end_step() {
     const o_home_hoseHEAD* nozzle = nozzle_.get();
     if (!nozzle) return;
 
-    const auto gather = [](Vec2 from, auto&& links) {
-        for (std::optional<Body>& link : links) {
+    const auto gather = [](Vec2 from, auto first, auto last) {
+        std::for_each(first, last, [&](std::optional<Body>& link) {
             tether(*link, from, link_length * 1.25);
             from = link->position();
-        }
+        });
     };
-    gather(nozzle->pos, links_ | std::views::reverse);
-    gather(pos, links_);
+    gather(nozzle->pos, links_.rbegin(), links_.rend());
+    gather(pos, links_.begin(), links_.end());
 }
 
 void o_home_hoseBASE::on_draw(Canvas& canvas) {

@@ -53,7 +53,7 @@ void write_wav(const Clip& clip, const std::filesystem::path& file) {
         for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
     };
     const long data_size = static_cast<long>(clip.samples.size()) * 2;
-    const long frame_size = clip.channels * 2;
+    const long frame_size = clip.channels * 2L;
 
     bytes += "RIFF";
     put(36 + data_size, 4);

@@ -95,7 +95,7 @@ void write_header(const std::vector<fs::path>& declarations, const fs::path& hea
 }  // namespace
 }  // namespace tw::synth
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a build tool may die of a lack of memory
     using namespace tw::synth;
     fs::path source, folder, output;
     std::vector<fs::path> declarations;
