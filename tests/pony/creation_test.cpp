@@ -1,6 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <regex>
+#include <gmock/gmock.h>
 
 #include "art/creation.h"
 #include "art/hud.h"
@@ -152,9 +150,8 @@ TEST(NameKeyboard, EveryKeyStaysInANarrowWindow) {
 
 TEST(Names, KeepToOneAlphabet) {
     Random random(1);
-    const std::regex english("[A-Z][a-z']{7,14}");
     for (int i = 0; i < 100; ++i) {
-        EXPECT_TRUE(std::regex_match(SCR_generate_name(random, "de"), english));
+        EXPECT_THAT(SCR_generate_name(random, "de"), testing::MatchesRegex("[A-Z][a-z']{7,14}"));
         for (const char32_t letter : decode_utf8(SCR_generate_name(random, "ru"))) EXPECT_GE(letter, U'А');
     }
 }
