@@ -43,9 +43,12 @@ ends_well() {
 }
 
 # The right button pans the camera, which stays where it is left. The door's button shows at its leftmost stop.
+# Another press of it would start the second of fading anew, so each try takes twice as long as the last.
+patience=1
 pan_left_and_try_the_door() {
-    xdotool mousemove 20 300 mousedown 3 sleep 1 mouseup 3
+    xdotool mousemove 20 300 mousedown 3 sleep $patience mouseup 3
     click 640 749
+    sleep $((patience *= 2))
 }
 
 launch
