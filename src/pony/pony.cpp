@@ -21,7 +21,7 @@ StateRecord stray_pony(Random& random) {
     pony.Color_hair = Colour::from_hsv(hue + 128, 128, 217);
     pony.corn_visible = random.one_in(3);
     pony.Wing_visible = random.one_in(3);
-    pony.Wing = pony.Wing_start = true;
+    pony.Wing = true;
     pony.Main_scale = random.real(0.3, 0.4);
     pony.InBondages = false;
     pony.pony_food = pony.pony_water = 600;
@@ -108,7 +108,6 @@ void o_pony::on_autosave() {
 }
 
 void o_pony::remove() {
-    if (interactive_mode) game.interactive_pony = interactive_mode = false;
     SCR_Savepony(game.saves, PonyFileMode::remove, *this);
     if (o_pony_soul* soul = soul_ref.get()) soul->destroy();
     destroy();

@@ -7,12 +7,29 @@ namespace {
 
 constexpr std::uint16_t meets = layers::solid | layers::ball;
 
-// The whole pony weighs about 4 N, which its wings can just lift. The torso's low centre of mass sits it upright.
-constexpr BodyPlan rag_ponybody{
-    .radius = 24, .mass = 0.14, .centre_of_mass = Vec2{0, 22}, .layer = layers::pony, .meets = meets | layers::rescue};
-constexpr BodyPlan rag_ponyhead{.radius = 20, .mass = 0.08, .layer = layers::pony, .meets = meets};
-constexpr BodyPlan rag_ponyhoov{
-    .size = {28, 10}, .offset = {26, 0}, .mass = 0.008, .layer = layers::pony, .meets = meets};
+// The whole pony weighs about 4 N, which its wings can just lift. Nothing but weight keeps it upright: the torso's lies
+// low, and the head's hangs below the neck. It is slippery and slow to spin, or its wriggles would roll it away.
+constexpr double coat_friction = 0.05, roll_damping = 14;
+constexpr BodyPlan rag_ponybody{.radius = 24,
+                                .mass = 0.14,
+                                .centre_of_mass = Vec2{0, 22},
+                                .friction = coat_friction,
+                                .angular_damping = roll_damping,
+                                .layer = layers::pony,
+                                .meets = meets | layers::rescue};
+constexpr BodyPlan rag_ponyhead{.radius = 20,
+                                .mass = 0.08,
+                                .centre_of_mass = Vec2{0, 24},
+                                .friction = coat_friction,
+                                .angular_damping = roll_damping,
+                                .layer = layers::pony,
+                                .meets = meets};
+constexpr BodyPlan rag_ponyhoov{.size = {28, 10},
+                                .offset = {26, 0},
+                                .mass = 0.008,
+                                .friction = coat_friction,
+                                .layer = layers::pony,
+                                .meets = meets};
 
 constexpr double neck_limit = 55;
 constexpr std::array<Vec2, 4> hoof_hinges{{{12, -6}, {-12, -6}, {-6, 0}, {6, 0}}};

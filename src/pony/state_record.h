@@ -9,8 +9,7 @@ struct StateRecord : PonyRecord {
     bool item_pampers_on = false;  ///< It wears a nappy.
     bool item_soska_on = false;    ///< The teat is in its mouth.
     bool item_bottle_on = false;   ///< The milk bottle is.
-    bool item_onchair = false;
-    double mybed_place = 0;  ///< Its own height on a bed, so that two ponies do not lie as one.
+    double mybed_place = 0;        ///< Its own height on a bed, so that two ponies do not lie as one.
 
     int Eye = 0;           ///< The eye's shape: 0 straight ahead, 1 wide, 2 screaming, 3 to 10 a gaze direction.
     int Eye0 = 0;          ///< The lids, from 0 open to 4 shut.
@@ -21,8 +20,7 @@ struct StateRecord : PonyRecord {
     double mouth_cos = 0;  ///< and down.
     bool Emotion = false;  ///< It is upset.
 
-    bool Wing = false;        ///< Its wings are spread, so that it flies if it has any.
-    bool Wing_start = false;  ///< It is in flight.
+    bool Wing = false;  ///< Its wings are spread, so that it flies if it has any.
 
     int Bumplast = 0;          ///< The impact clock: 5 at an impact, then one less every frame.
     bool PonyGetDown = false;  ///< The player lets go of it in this frame.

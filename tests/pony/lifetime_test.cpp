@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include "app/hud_buttons.h"
 
 #include "core/texts/phrases.h"
 #include "pony/chat.h"
@@ -72,12 +73,13 @@ TEST(Lifetime, ItEarnsByItsAgeAndNeitherEarnsNorGrowsWhileUpset) {
     EXPECT_EQ(play.game().money, money + 6);
 }
 
-TEST(Lifetime, APonyThatIsRemovedEndsFocusMode) {
+TEST(Lifetime, TheActionBarOutlastsItsPonyUntilItIsClosed) {
     Keeper play;
     play.game().interact_pony = &play.pony();
     play.game().interactive_pony = play.pony().interactive_mode = true;
     play.pony().removal.set(1);
     play.frames();
+    for (const HudIcon button : {HudIcon::talk, HudIcon::close}) play.tap(art::SPHUD, static_cast<int>(button));
     EXPECT_FALSE(play.game().interactive_pony);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/hud_buttons.h"
+#include "core/panel.h"
 #include "core/playfield.h"
 #include "sounds.h"
 #include "support/keeper.h"
@@ -30,8 +32,8 @@ TEST(Ragdoll, LeftAloneItSitsUpOnTheFloorNearItsPlace) {
             on_the_floor += pony.my_rag_body.position().y > floor_line;
             ASSERT_NEAR(pony.pos.x, 4096, 330);
         }
-        EXPECT_GT(sitting_up, 7600);
-        EXPECT_GT(head_level, 6000);
+        EXPECT_GT(sitting_up, 8000);
+        EXPECT_GT(head_level, 8000);
         EXPECT_GT(on_the_floor, 8800);
     }
 }
@@ -41,7 +43,7 @@ TEST(Ragdoll, AsleepItDoesNotJitter) {
         Keeper play(test_pony(year));
         o_pony& pony = play.pony();
         pony.pony_sleep = 0;
-        play.frames(1500);  // it rocks for a while after its head has drooped
+        play.frames(1500);
         for (int frame = 0; frame < 300; ++frame) {
             const Skeleton before = pony;
             play.frames();
@@ -90,7 +92,7 @@ TEST(Ragdoll, SpreadWingsLiftItOutOfAPoseToHoverUnlessItIsSwaddled) {
 }
 
 TEST(Dragging, AHeldPonyHangsWithinReachOfThePointer) {
-    for (const auto& [year, below] : {std::pair{0.0, 67}, {2.5, 79}}) {
+    for (const auto& [year, below] : {std::pair{0.0, 59}, {2.5, 70}}) {
         Keeper play(test_pony(year));
         play.game().pony_captured = nullptr;
         play.grab(play.pony());
@@ -122,6 +124,28 @@ TEST(Dragging, APressGrabsOnlyWithinReachAndWhenThePointerIsFree) {
     }
 }
 
+TEST(Dragging, APressOnTheActionBarOrItsMenusLeavesAnotherPonyBehindThemAlone) {
+    Keeper play;
+    Game& game = play.game();
+    o_pony& focused = play.pony();
+    play.tap(art::SPHUD, 17);
+    play.frames(60);
+    const auto tap_over_another_pony = [&](Vec2 point) {
+        play.move_to(point);
+        o_pony& other = game.create<o_pony>(game.pointer_in_room());
+        play.tap(point);
+        other.destroy();
+    };
+
+    tap_over_another_pony(in_window(game, {224, grid::bottom_row}));  // the hats
+    tap_over_another_pony({300, 300});
+    EXPECT_TRUE(game.interact_pony == &focused);
+
+    close_panels(game, PanelKind::wardrobe);
+    tap_over_another_pony({300, 300});
+    EXPECT_FALSE(game.interactive_pony) << "one in the open can still be picked up";
+}
+
 TEST(Dragging, AFlingThrowsThePonyAndDoesNotLeaveItChasingThePointer) {
     Keeper play(test_pony(0));
     o_pony& pony = play.pony();
@@ -144,8 +168,8 @@ TEST(Impacts, CarriedIntoAWallItThumpsAndSwungIntoItItIsHurt) {
         Keeper play;
         play.grab(play.pony());
         play.carry_to({2900, 1900});
-        play.glide_in_room({1900, 1900}, 1000 / speed);
-        play.glide_in_room({1900, 1900}, 30);
+        play.glide_in_room({1800, 1900}, 1100 / speed);
+        play.glide_in_room({1800, 1900}, 30);
         EXPECT_EQ(play.pony().pain, hurt);
         EXPECT_EQ(play.heard(sfx::hurt_cry), hurt ? 1 : 0);
         EXPECT_TRUE(hurt || play.heard(sfx::thump) > 0);

@@ -75,7 +75,7 @@ TEST_F(Outdoors, APonyKnocksTheBallAwayAndSitsOnALounger) {
     const o_ball& ball = *play.game().first<o_ball>();
     EXPECT_NEAR(ball.pos.x, 4096, 1);
 
-    carry_pony_to({4200, 2310});
+    carry_pony_to({4300, 2230});
     EXPECT_GT(ball.pos.x, 4200);
     EXPECT_LT(ball.pos.y, floor_surface);
 

@@ -11,7 +11,6 @@ namespace {
 constexpr std::array<double, 4> hoof_offsets{0, 180, 30, 150};
 constexpr double anchor_above_torso = 42;
 constexpr double low_in_the_room = 2120, high_in_the_room = 2000;
-constexpr double neck_stiffness = 12;  // the spin gained in a frame for each degree of bend
 constexpr double fastest_spin_in_flight = 3000;
 
 void tuck_in_swaddled_legs(o_pony& pony) {
@@ -19,13 +18,6 @@ void tuck_in_swaddled_legs(o_pony& pony) {
         pony.my_rag_hoov[i].set_position(pony.pos);
         pony.my_rag_hoov[i].set_rotation(hoof_offsets[i] - pony.Pos_body_r);
     }
-}
-
-/// The neck is a bare hinge, on which the head would loll at its limit. It does so only in sleep and in death.
-void hold_head_up(o_pony& pony) {
-    Body& head = pony.my_rag_head;
-    const double bend = std::clamp(head.rotation() - pony.my_rag_body.rotation(), -90.0, 90.0);
-    head.set_spin(head.spin() - bend * neck_stiffness);
 }
 
 void read_skeleton(o_pony& pony) {
@@ -73,13 +65,10 @@ void follow_ragdoll(o_pony& pony) {
     }
     for (Body& hoof : pony.my_rag_hoov) hoof.set_active(!pony.InBondages);
     if (pony.InBondages) tuck_in_swaddled_legs(pony);
-    if (!pony.DEAD && !pony.IsSleep) hold_head_up(pony);
 
     read_skeleton(pony);
     for (Body* body : pony.bodies()) body->set_position(playfield.clamp(body->position()));
     pony.pos = pony.Pos_body;
-
-    if (pony.Wing && pony.Wing_visible) pony.Wing_start = !pony.InBondages;
     if (pony.flies()) fly(pony);
 }
 

@@ -61,6 +61,15 @@ bool pointer_is_otherwise_engaged(Game& game) {
            (game.interactive_pony && action_bar_middle.contains(game.input.pointer()));
 }
 
+/// Picking up another pony ends focus mode, which a press on the action bar or on one of its menus must not do.
+bool is_behind_focus_controls(const o_pony& pony) {
+    Game& game = pony.game;
+    if (!game.interactive_pony || pony.interactive_mode) return false;
+    const double action_bar_top = game.H - 64 * game.AH;
+    return game.input.pointer().y > action_bar_top ||
+           is_open(game, PanelKind::talk, PanelKind::wardrobe, PanelKind::release);
+}
+
 }  // namespace
 
 void follow_pointer(o_pony& pony) {
@@ -85,7 +94,7 @@ void grab_or_let_go(o_pony& pony) {
     if (distance(game.pointer_in_room(), pony.pos) >= grab_radius * pony.Main_scale) return;
     if (pointer_is_otherwise_engaged(game)) return;
 
-    if (game.input.pressed()) {
+    if (game.input.pressed() && !is_behind_focus_controls(pony)) {
         pony.Pony_taked = true;
         game.CurrentTaked = &pony;
     }

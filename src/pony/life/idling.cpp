@@ -26,11 +26,10 @@ void hide_face_in_hooves(o_pony& pony) {
     pony.Pos_head_r_add = 0.9 * std::fmod(pony.Pos_head_r_add, 360);
     if (pony.is_ragdoll) pony.Pos_head.r = 0.9 * std::fmod(pony.Pos_head.r, 360);
 
-    // The head is turned to the torso, which rights itself. The other way round, the pony would cartwheel off.
     constexpr std::array<double, 4> curled{-55, 225, 55, -225};
-    const double torso = pony.my_rag_body.rotation();
-    pony.my_rag_head.set_rotation(torso);
-    for (std::size_t i = 0; i < curled.size(); ++i) pony.my_rag_hoov[i].set_rotation(torso + curled[i]);
+    const double head = pony.my_rag_head.rotation();
+    pony.my_rag_body.set_rotation(head);
+    for (std::size_t i = 0; i < curled.size(); ++i) pony.my_rag_hoov[i].set_rotation(head + curled[i]);
 }
 
 void change_expression(o_pony& pony) {

@@ -72,7 +72,6 @@ void rest_or_crawl(o_pony& pony, Pose resting, Pose moving) {
 
 void lie_down(o_pony& pony) {
     if (pony.InBondages || pony.IsSleep || pony.IsSleepStart || pony.IsSleepEnd || pony.IsSleepExEnd) return;
-    if (pony.held()) return;  // the pose would only flicker, and twist its neck
     Game& game = pony.game;
     if (pony.my_rag_body.position().y > floor_line && !game.in(Room::room_underwater) && game.random.one_in(501)) {
         pony.is_ragdoll = false;

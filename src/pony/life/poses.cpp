@@ -32,7 +32,6 @@ void hold_pose(o_pony& pony) {
         if (pony.flies()) pony.is_ragdoll = true;
     }
     if (!pony.seated()) leave_seat(pony);
-    pony.item_onchair = pony.holds(Pose::sit_on_chair);
     pony.depth = pony.seated() ? depths::posed_pony : depths::loose_pony;
 }
 
