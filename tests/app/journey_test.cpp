@@ -42,7 +42,7 @@ constexpr Way back_to_street{HudIcon::street, 2200, room_street};
 constexpr Way to_barber{HudIcon::barbershop, barber_stall.x, room_barbershop};
 constexpr Way back_home{HudIcon::home, 2200, room_game};
 
-constexpr int first_outfit = 0;                              // what the hat and clothes shops offer on arrival
+constexpr int first_outfit = 0;  // what the hat and clothes shops offer on arrival
 
 class WholeJourney : public testing::TestWithParam<int> {
 protected:
@@ -76,8 +76,10 @@ protected:
     }
 
     void go(const Way& way) {
+        const auto carry = [&] { carry_pony_to({way.x, 2200}); };
         const auto offered = [&] { return play.shows(way.button); };
-        try_until("a button shows at " + std::to_string(way.x), offered, [&] { carry_pony_to({way.x, 2200}); });
+        carry();  // even if the button shows already: at the edge of its zone it comes and goes
+        try_until("a button shows at " + std::to_string(way.x), offered, carry);
         play.tap(way.button);
         arrive_in(way.to);
     }
@@ -105,13 +107,15 @@ protected:
         EXPECT_TRUE(pony().InBondages);
     }
 
-    void feed_it() {
+    void feed(Stock food) {
+        give(food);
+        play.frames(seconds(10));
+    }
+
+    void feed_it_all_there_is() {
         EXPECT_LT(std::max(pony().pony_food, pony().pony_water), 500);
-        for (const Stock food : {Stock::food_apples, Stock::food_cherry}) {
-            give(food);
-            play.frames(seconds(10));
-        }
-        wait_until("it has eaten", [&] { return pony().pony_food > 700; });
+        feed(Stock::food_apples);
+        feed(Stock::food_cherry);
         give(Stock::misc_milk);
         wait_until("it has drunk", [&] { return pony().pony_water > 900; });
     }
@@ -236,12 +240,14 @@ protected:
 
 TEST_P(WholeJourney, LeadsThroughEveryRoomFromAFirstLaunchToAReset) {
     make_a_pony();
-    feed_it();
+    feed_it_all_there_is();
 
     go(front_door);
     break_stones();
     catch_what_falls_in_the_cave();
     buy_food(to_grocery, 2, Stock::food_apples, 15);
+    feed(Stock::food_apples);
+    EXPECT_GT(pony().pony_food, 700);  // it may have spat out a meal or two, but hardly all three
     buy_outfit(to_hat_shop);
     put_on(HudIcon::hats, art::spr_hatselector_icons);
 
