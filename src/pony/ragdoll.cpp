@@ -7,8 +7,8 @@ namespace {
 
 constexpr std::uint16_t meets = layers::solid | layers::ball;
 
-// The whole pony weighs about 4 N, which its wings can just lift. Nothing but weight keeps it upright: the torso's lies
-// low, and the head's hangs below the neck. It is slippery and slow to spin, or its wriggles would roll it away.
+// The whole pony weighs about 4 N, which its wings can just lift. The torso's low centre of mass sits it upright.
+// It is slippery and slow to spin, or its wriggles would roll it away.
 constexpr double coat_friction = 0.05, roll_damping = 14;
 constexpr BodyPlan rag_ponybody{.radius = 24,
                                 .mass = 0.14,
@@ -19,7 +19,6 @@ constexpr BodyPlan rag_ponybody{.radius = 24,
                                 .meets = meets | layers::rescue};
 constexpr BodyPlan rag_ponyhead{.radius = 20,
                                 .mass = 0.08,
-                                .centre_of_mass = Vec2{0, 24},
                                 .friction = coat_friction,
                                 .angular_damping = roll_damping,
                                 .layer = layers::pony,

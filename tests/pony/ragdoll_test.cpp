@@ -91,14 +91,15 @@ TEST(Ragdoll, SpreadWingsLiftItOutOfAPoseToHoverUnlessItIsSwaddled) {
     EXPECT_GT(baby.pony().my_rag_body.position().y, floor_line);
 }
 
-TEST(Dragging, AHeldPonyHangsWithinReachOfThePointer) {
-    for (const auto& [year, below] : {std::pair{0.0, 59}, {2.5, 70}}) {
+TEST(Dragging, AHeldPonyHangsUprightWithinReachOfThePointer) {
+    for (const auto& [year, below] : {std::pair{0.0, 67}, {2.5, 79}}) {
         Keeper play(test_pony(year));
         play.game().pony_captured = nullptr;
         play.grab(play.pony());
         play.carry_to({4300, 1800});
         EXPECT_NEAR(play.pony().pos.x, 4300, 10);
         EXPECT_NEAR(play.pony().pos.y, 1800 + below, 3);
+        EXPECT_NEAR(play.pony().Pos_head.r, 0, 10);
         EXPECT_TRUE(play.game().pony_captured == &play.pony());
         play.release();
         EXPECT_FALSE(play.game().CurrentTaked);

@@ -11,6 +11,7 @@ namespace {
 constexpr std::array<double, 4> hoof_offsets{0, 180, 30, 150};
 constexpr double anchor_above_torso = 42;
 constexpr double low_in_the_room = 2120, high_in_the_room = 2000;
+constexpr double neck_strength = 700;  // the spin gained in a frame by a head that lies on its side
 constexpr double fastest_spin_in_flight = 3000;
 
 void tuck_in_swaddled_legs(o_pony& pony) {
@@ -18,6 +19,12 @@ void tuck_in_swaddled_legs(o_pony& pony) {
         pony.my_rag_hoov[i].set_position(pony.pos);
         pony.my_rag_hoov[i].set_rotation(hoof_offsets[i] - pony.Pos_body_r);
     }
+}
+
+/// The neck is a bare hinge, on which the head would loll at its limit. It does so only in sleep and in death.
+/// The head is turned toward the vertical and not toward the torso, which follows the head while the pony cries.
+void hold_head_up(Body& head) {
+    head.set_spin(head.spin() - neck_strength * std::sin(radians(head.rotation())));
 }
 
 void read_skeleton(o_pony& pony) {
@@ -65,6 +72,7 @@ void follow_ragdoll(o_pony& pony) {
     }
     for (Body& hoof : pony.my_rag_hoov) hoof.set_active(!pony.InBondages);
     if (pony.InBondages) tuck_in_swaddled_legs(pony);
+    if (!pony.DEAD && !pony.IsSleep) hold_head_up(pony.my_rag_head);
 
     read_skeleton(pony);
     for (Body* body : pony.bodies()) body->set_position(playfield.clamp(body->position()));
