@@ -9,7 +9,7 @@ namespace {
 
 constexpr int fully_open = 40;
 constexpr int half_open = fully_open / 2;
-constexpr double Font1 = 22;  // in pixels at scale 1: any larger, and the lines of a tip would touch
+constexpr double Font1 = 23;  // in pixels at scale 1: any larger, and the longest tip would not fit its card
 
 /// Reaches 1 half-way, dips, and settles at 1 again.
 double springy(double progress) {
@@ -43,44 +43,34 @@ void o_hint::run_close_button(Canvas& canvas, double scale) {
 
     const Colour tint = !over ? colours::black : held ? colours::white : colours::light_grey;
     const double disc = scale + close_meeting;
+    canvas.circle(centre, 25 * disc + 3 * scale, {colours::plum});
+    canvas.circle(centre, 25 * disc, {{198, 150, 250}});
     for (const double across : {-disc, disc}) {
         for (const double down : {-disc, disc}) {
             canvas.sprite(art::SPHudCirclePart, 0, centre, {.scale = {across, down}, .tint = tint, .alpha = 0.5});
         }
     }
+    canvas.circle(centre, 25 * disc, {colours::cream, 1, 3 * scale});
     for (const Vec2 arm : {Vec2{10, 10} * scale, Vec2{10, -10} * scale}) {
         canvas.line(centre - arm, centre + arm, 8 * scale, {colours::white});
     }
 }
 
 void o_hint::draw_panel(Canvas& canvas, double scale) const {
-    const double lift = 80 * game.A * scale;
-    for (const double inset : {0, 5}) {
-        const Rect box{(inset - 128) * scale, inset - 80, (96 - inset) * scale, (65 - inset) * scale};
-        canvas.rounded(box.moved({game.CW, game.CH - lift}), 16 - inset, {colours::black, 0.3});
-    }
+    const Rect box{-188 * scale, -80, 96 * scale, 76 * scale};
+    canvas.stretch(art::tip_card, 0, box.moved({game.CW, game.CH - 80 * game.A * scale}));
 }
 
 void o_hint::draw_words(Canvas& canvas, double scale) const {
-    const auto line_at = [&](double y) { return Vec2{game.CW, game.CH} + Vec2{-112, y - 80 * game.A} * scale; };
+    const auto line_at = [&](double y) { return Vec2{game.CW, game.CH} + Vec2{-172, y - 80 * game.A} * scale; };
     const Vec2 raised{0, -2};
 
     const std::string_view heading = game.tr(text::STR_HELP00);
     canvas.text(heading, line_at(-56), {.size = Font1 * scale, .colour = colours::black});
     canvas.text(heading, line_at(-56) + raised, {.size = Font1 * scale});
 
-    // The letters are small and the room shows through the panel: a dark rim clears their ground, and a second
-    // coat of white firms up their thin strokes.
-    const double small = 0.7 * scale;
-    for (const double rim : {2 * scale, 0.0}) {
-        canvas.text(hint_text, line_at(-36) + raised,
-                    {.size = Font1 * small,
-                     .valign = VAlign::top,
-                     .wrap = 250 * small,
-                     .line_height = 20 * small,
-                     .outline = rim,
-                     .outline_colour = {38, 28, 44}});
-    }
+    canvas.text(hint_text, line_at(-34),
+                {.size = 0.7 * Font1 * scale, .valign = VAlign::top, .wrap = 252 * scale, .line_height = 20 * scale});
 }
 
 void create_hint(Game& game, std::string_view text) {

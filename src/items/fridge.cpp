@@ -36,6 +36,14 @@ void let_go_of_items(Game& game) {
     for (LooseItem& item : game.all<LooseItem>()) item.Item_taked = false;
 }
 
+/// The beam crosses the whole window, because the row can be taken anywhere along it.
+void light_shelf(const Game& game, Canvas& canvas, double y) {
+    const bool held = game.input.any_held();
+    canvas.rectangle(Rect::around({game.CW, y}, game.CW, shelf_height / 2 * game.A),
+                     {held ? colours::yellow : colours::white, 0.3});
+    canvas.sprite(art::fridge_glow, held ? 1 : 0, {game.CW, y}, {.scale = game.A});
+}
+
 /// Reads as a sum: the picture, "times", the count.
 void draw_contents(const Game& game, Canvas& canvas, const Shelf& shelf, double y, double angle) {
     const double A = game.A;
@@ -47,8 +55,11 @@ void draw_contents(const Game& game, Canvas& canvas, const Shelf& shelf, double 
     canvas.sprite(art::fridge_plate, 0, {game.CW - 128 * A, y}, {.scale = A});
     draw(Vec2{4, 4} * A, colours::black, 0.15);
     draw({}, colours::white, 1);
-    DTT(canvas, {game.CW + 128 * A, y}, std::to_string(game.item_count[shelf.stock]), colours::white, Align::centre,
-        2.5 * A, 150 * A);
+
+    const Vec2 label{game.CW + 128 * A, y};
+    canvas.sprite(art::fridge_label, 0, label, {.scale = A});
+    canvas.text(std::to_string(game.item_count[shelf.stock]), label,
+                {.size = 46 * A, .colour = colours::plum, .align = Align::centre, .fit = 88 * A});
 }
 
 }  // namespace
@@ -92,13 +103,10 @@ void o_refrigerator::run_shelves(Canvas& canvas) {
     for (const Shelf& shelf : shelves) {
         if (game.item_count[shelf.stock] <= 0) continue;
         empty = false;
+        const bool hovered = std::abs(game.input.pointer().y - y) < shelf_height / 2 * A;
+        if (hovered) light_shelf(game, canvas, y);
         draw_contents(game, canvas, shelf, y, 45 + 10 * std::sin(items_sin));
-
-        const Rect band = Rect::around({game.CW, y}, game.CW, shelf_height / 2 * A);
-        if (band.top < game.input.pointer().y && game.input.pointer().y < band.bottom) {
-            canvas.rectangle(band, {game.input.any_held() ? colours::yellow : colours::white, 0.3});
-            if (game.input.any_released()) take(shelf.stock);
-        }
+        if (hovered && game.input.any_released()) take(shelf.stock);
         y += shelf_height * A;
     }
     if (empty) DTT(canvas, {game.CW, game.CH}, game.tr(text::STR_FRIG2), colours::white, Align::centre, 2 * A, 420 * A);

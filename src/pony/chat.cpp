@@ -2,16 +2,17 @@
 
 #include "core/panel.h"
 #include "pony/pony.h"
+#include "pony/talk_menu.h"
 
 namespace tw {
 namespace {
 
-constexpr double FontChat = 21;  // in pixels
+constexpr double FontChat = 17;  // in pixels: any larger, and the letters would touch the edge of the bubble
 
-/// A rim against which words of this colour can be read.
-Colour rim_for(Colour words) {
+/// A ground on which words of this colour can be read.
+Colour ground_for(Colour words) {
     const double brightness = 0.3 * words.r + 0.59 * words.g + 0.11 * words.b;
-    return brightness < 110 ? colours::cream : colours::plum;
+    return brightness < 110 ? colours::cream : Colour{52, 35, 59};
 }
 
 /// The bubbles' place is just where a pony on the floor has its face. This is how far up they must go to clear it.
@@ -51,17 +52,24 @@ void o_chat::on_step() {
 void o_chat::on_gui(Canvas& canvas) {
     if (is_open(game, PanelKind::video_offer, PanelKind::furniture_menu)) return;
 
-    const Vec2 centre{game.CW, game.H + pos_y - lift_};
-    const auto letters = static_cast<double>(decode_utf8(dialog_text).size());
-    canvas.rounded(Rect::around(centre, 20 + 10 * letters, 12), 12, {colours::black, 0.5 * opacity_});
-    canvas.text(dialog_name + ": " + dialog_text, centre,
-                {.size = FontChat,
-                 .colour = dialog_color,
-                 .alpha = std::min(opacity_, 1.0),
-                 .align = Align::centre,
-                 .fit = game.W - 24,
-                 .outline = 2.5,
-                 .outline_colour = rim_for(dialog_color)});
+    constexpr double padding = 16, half_height = 11.5;
+    const o_dial* menu = game.first<o_dial>();
+    const double leftmost = (menu ? menu->right_edge() : 0) + 12;
+    const double alpha = std::min(opacity_, 1.0);
+    const std::string line = dialog_name + ": " + dialog_text;
+    const TextStyle style{.size = FontChat,
+                          .colour = dialog_color,
+                          .alpha = alpha,
+                          .align = Align::centre,
+                          .fit = game.W - leftmost - 2 * padding};
+
+    // In a small window it steps aside from the talk menu, which would cover the speaker's name.
+    const double half_width = canvas.measure(line, {}, style).width() / 2 + padding;
+    const Vec2 centre{std::max(game.CW, leftmost + half_width), game.H + pos_y - lift_};
+    const Rect bubble = Rect::around(centre, half_width, half_height);
+    canvas.rounded(bubble, half_height, {ground_for(dialog_color), alpha});
+    canvas.rounded(bubble, half_height, {mix(dialog_color, colours::plum, 0.4), alpha, 1.5});
+    canvas.text(line, centre, style);
 }
 
 void dialog_create(o_pony& pony, std::string_view line) {

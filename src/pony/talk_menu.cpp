@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "art/hud.h"
 #include "core/ui.h"
 #include "pony/chat.h"
 #include "pony/pony.h"
@@ -11,10 +12,21 @@ namespace tw {
 namespace {
 
 constexpr int answ_delay = seconds(0.5);
+constexpr double row_width = 256;
 
 std::string_view pick_wording(Game& game, const Topic& topic) {
     const int last = game.tr(topic.wordings.back()).empty() ? 2 : 3;
     return game.tr(topic.wordings[static_cast<std::size_t>(game.random.whole(0, last))]);
+}
+
+void draw_question(const Game& game, Canvas& canvas, Vec2 row, int topic, std::string_view words, Hit hit) {
+    constexpr double badge_at = 239, room_for_words = 192;
+    const int card = hit == Hit::held ? 2 : hit == Hit::hover ? 1 : 0;
+    const double zoom = hit == Hit::hover ? 1.1 : 1;
+    canvas.sprite(art::talk_card, card, row, {.scale = {game.AW, game.AH}});
+    canvas.sprite(art::talk_topics, topic, row + Vec2{badge_at * game.AW, 0}, {.scale = zoom * game.AH});
+    canvas.text(words, row,
+                {.size = 17.5 * zoom * game.AH, .colour = colours::yellow, .fit = room_for_words * zoom * game.AW});
 }
 
 }  // namespace
@@ -29,14 +41,17 @@ o_dial::o_dial(Game& owner, Vec2 at, Handle<o_pony> pony)
 }
 
 void o_dial::on_gui(Canvas& canvas) {
-    const double width = 256 * game.AW, half_height = 24 * game.AH;
+    const double width = row_width * game.AW, half_height = 24 * game.AH;
     Vec2 row = dial_pos;
     for (std::size_t topic = 0; topic < p_questions.size(); ++topic, row.y += dial_ost_y) {
         const Hit hit = SHSelR(game, Rect{0, -half_height, width, half_height}.moved(row));
         if (hit == Hit::held) answer(topic);
-        const double zoom = hit == Hit::hover ? 1.1 : 1;
-        DTT(canvas, row, p_questions[topic], colours::yellow, Align::left, zoom * game.AH, zoom * width);
+        draw_question(game, canvas, row, static_cast<int>(topic), p_questions[topic], hit);
     }
+}
+
+double o_dial::right_edge() const {
+    return dial_pos.x + row_width * game.AW;
 }
 
 void o_dial::answer(std::size_t topic) {

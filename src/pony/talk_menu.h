@@ -15,6 +15,9 @@ public:
 
     void on_gui(Canvas& canvas) override;
 
+    /// Where its rows end, in window pixels.
+    double right_edge() const;
+
 private:
     void answer(std::size_t topic);
     void learn_name();

@@ -4,6 +4,7 @@
 #include "art/menu.h"
 #include "core/choice_icons.h"
 #include "core/hint.h"
+#include "core/texts/interface.h"
 #include "platform/storage/save_area.h"
 #include "support/buttons.h"
 #include "support/play.h"
@@ -130,6 +131,25 @@ TEST(Tip, ReplacesTheLastAndClosesOnAReleaseOnceItHasSprungOpen) {
     EXPECT_TRUE(play.shows(art::SPHudCirclePart));
     play.frames(10);
     EXPECT_FALSE(play.game().exists<o_hint>());
+}
+
+TEST(Tip, EveryTipFitsItsCardInBothLanguages) {
+    for (const char* language : {"en", "ru"}) {
+        Play play({.language = language});
+        play.start_in(Room::room_street);
+        for (const Text& tip : text::STR_HELP) {
+            const std::string_view words = play.game().tr(tip);
+            create_hint(play.game(), words);
+            play.frames(45);
+
+            const Rect card = art::tip_card.box.moved(play.sprites(art::tip_card).at(0).at).grown(-6);
+            const auto texts = play.texts();
+            const auto drawn = std::ranges::find(texts, words, &TextDraw::text);
+            ASSERT_NE(drawn, texts.end());
+            const Rect box = play.game().canvas.measure(words, drawn->at, drawn->style);
+            EXPECT_TRUE(card.contains({box.right, box.bottom})) << words;
+        }
+    }
 }
 
 }  // namespace

@@ -20,13 +20,6 @@ inline constexpr Text HatShop_01{"You have ", "У тебя "};
 inline constexpr Text HatShop_02{" stars and ", " звезд и "};
 inline constexpr Text HatShop_03{" bits.", " бит."};
 
-/// Which slots of the clothes shop are shown.
-inline constexpr std::array<bool, 41> ClothDesc = [] {
-    std::array<bool, 41> shown{};
-    for (std::size_t slot = 0; slot <= 32; ++slot) shown[slot] = true;
-    return shown;
-}();
-
 // The fridge.
 inline constexpr Text STR_FRIG0{"Fridge", "Холодильник"};
 inline constexpr Text STR_FRIG1{"Click on the food to take it.", "Нажмите на еду, чтобы взять её"};
