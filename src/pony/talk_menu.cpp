@@ -23,6 +23,7 @@ void draw_question(const Game& game, Canvas& canvas, Vec2 row, int topic, std::s
     constexpr double badge_at = 239, room_for_words = 192;
     const int card = hit == Hit::held ? 2 : hit == Hit::hover ? 1 : 0;
     const double zoom = hit == Hit::hover ? 1.1 : 1;
+    row.y -= 4 * game.AH;  // or the last card would lie over the needs panel
     canvas.sprite(art::talk_card, card, row, {.scale = {game.AW, game.AH}});
     canvas.sprite(art::talk_topics, topic, row + Vec2{badge_at * game.AW, 0}, {.scale = zoom * game.AH});
     canvas.text(words, row,

@@ -94,6 +94,16 @@ TEST(Creation, SlidersStopAtOneAndADarkCoatGetsALighterOutline) {
     EXPECT_EQ(design(play).current_name, "PONY");
 }
 
+TEST(Creation, APressOnItPicksUpNoPonyBehindIt) {
+    Play play;
+    play.start_in(Room::room_game);
+    play.frames(120);
+    play.game().create<o_create_pony>().from_egg = true;
+    play.move_to(play.in_window(play.pony().pos));
+    play.press();
+    EXPECT_FALSE(play.pony().held());
+}
+
 TEST(Creation, AnEggIsSpentOnlyWhenItHatchesAndItsFoalWaitsAtHome) {
     Play play;
     play.system.clock_stands_still = true;

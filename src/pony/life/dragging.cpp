@@ -94,7 +94,8 @@ void grab_or_let_go(o_pony& pony) {
     if (distance(game.pointer_in_room(), pony.pos) >= grab_radius * pony.Main_scale) return;
     if (pointer_is_otherwise_engaged(game)) return;
 
-    if (game.input.pressed() && !is_behind_focus_controls(pony)) {
+    // The screen on which an egg hatches hides the room, and its sliders must not haul a pony about unseen.
+    if (game.input.pressed() && !is_behind_focus_controls(pony) && !is_open(game, PanelKind::creation)) {
         pony.Pony_taked = true;
         game.CurrentTaked = &pony;
     }
