@@ -11,7 +11,8 @@ constexpr const char* configuration_page =
     "/quillmoss-guard/index.php?gameID=game_tumblewick_2&outputType=plain&adType=game_platform_appodeal";
 constexpr const char* our_platform_type = "game_platform_appodeal";
 
-constexpr const char* unwanted_partners[]{"admob", "vungle", "chartboost", "unity_ads", "mobvista", "ogury", "adcolony"};
+constexpr const char* unwanted_partners[]{"admob",    "vungle", "chartboost", "unity_ads",
+                                          "mobvista", "ogury",  "adcolony"};
 constexpr int kinds_in_use =
     static_cast<int>(AdKind::full_screen) + static_cast<int>(AdKind::banner) + static_cast<int>(AdKind::rewarded_video);
 

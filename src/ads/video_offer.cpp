@@ -23,7 +23,8 @@ void o_donatemenu::on_gui(Canvas& canvas) {
     draw_offer(canvas);
 
     const Vec2 corner{game.W - 44 * game.AW, game.H - 44 * game.AH};
-    if (pressed(game, canvas, {art::SPHUD, close_frame, corner, 0.5 * game.AW, 0.6 * game.AW}) && !bButtonLock) destroy();
+    if (pressed(game, canvas, {art::SPHUD, close_frame, corner, 0.5 * game.AW, 0.6 * game.AW}) && !bButtonLock)
+        destroy();
 
     const bool online = game.system.network_connected();
     const Vec2 on_screen{game.CW + 130 * game.AW, game.CH - 10 * game.AH};

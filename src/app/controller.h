@@ -29,11 +29,11 @@ private:
     void pay_passive_income();
     void autosave_environment();
 
-    bool bLoopLock = false;                ///< The pause between two plays of the music is running.
-    bool bLockStart = false;               ///< A play has been started, and its end has not been noticed yet.
+    bool bLoopLock = false;               ///< The pause between two plays of the music is running.
+    bool bLockStart = false;              ///< A play has been started, and its end has not been noticed yet.
     bool its_demo_banner_enagle = false;  ///< This is the first run, the one that shows tips.
-    int help_showed = 0;                   ///< Frames counted towards them.
-    bool isFirstLoaded = true;             ///< The first home of a new game has not been stored in this run.
+    int help_showed = 0;                  ///< Frames counted towards them.
+    bool isFirstLoaded = true;            ///< The first home of a new game has not been stored in this run.
 
     Timer passive_income_{this, [this] { pay_passive_income(); }};
     Timer music_pause_{this, [this] { bLoopLock = false; }};

@@ -52,9 +52,9 @@ inline Vec2 in_window(const Game& game, HudPlace place) {
 /// Draws a button of the grid, yellow while `on`; true when it is pressed.
 inline bool hud_button(const Game& game, Canvas& canvas, HudIcon icon, HudPlace place, bool on = false,
                        double scale = 0.375) {
-    return pressed(game, canvas,
-                   {art::SPHUD, static_cast<int>(icon), in_window(game, place), scale * game.AW, 0.4 * game.AW,
-                    mode_tint(on)});
+    return pressed(
+        game, canvas,
+        {art::SPHUD, static_cast<int>(icon), in_window(game, place), scale * game.AW, 0.4 * game.AW, mode_tint(on)});
 }
 
 }  // namespace tw

@@ -42,16 +42,16 @@ std::optional<Options> parse_options(int argc, const char* const* argv) {
     const auto add = [&](const char* name, const char* value, const char* help, auto take) {
         return app.add_option_function<std::string>(name, take, help)->option_text(value);
     };
-    add("--save-dir", "DIR", "Where the saves are kept (default: your data folder)",
-        [&](const std::string& text) { options.save_dir = text; })
-        ->check([](const std::string& text) { return text.empty() ? "expected a folder" : ""; });
+    add("--save-dir", "DIR", "Where the saves are kept (default: your data folder)", [&](const std::string& text) {
+        options.save_dir = text;
+    })->check([](const std::string& text) { return text.empty() ? "expected a folder" : ""; });
     add("--size", "WxH", "The window's size (default: 1280x800)",
         [&](const std::string& text) { options.size = parse_size(text); });
     add("--seed", "N", "Seed the dice with this in place of the clock",
         [&](const std::string& text) { options.seed = parse_seed(text); });
-    add("--platform", "OS", "Play by the rules of linux, windows, macos or android",
-        [&](const std::string& text) { options.platform = platforms.at(text); })
-        ->check(CLI::IsMember(platforms));
+    add("--platform", "OS", "Play by the rules of linux, windows, macos or android", [&](const std::string& text) {
+        options.platform = platforms.at(text);
+    })->check(CLI::IsMember(platforms));
     app.set_version_flag("--version", "Tumblewick 2, version " TUMBLEWICK_VERSION);
 
     try {

@@ -139,7 +139,8 @@ void Play::glide_to(Vec2 point, int frame_count) {
 
 void Play::glide_in_room(Vec2 room_point, int frame_count) {
     const Vec2 start = game().view.to_room(pointer_);
-    for (int done = 1; done <= frame_count; ++done) move_to(in_window(start + (room_point - start) * done / frame_count));
+    for (int done = 1; done <= frame_count; ++done)
+        move_to(in_window(start + (room_point - start) * done / frame_count));
 }
 
 void Play::grab(const Object& thing, Vec2 beside) {
@@ -186,7 +187,8 @@ std::vector<TextDraw> Play::texts() {
 }
 
 bool Play::shows(std::string_view words) {
-    return std::ranges::any_of(texts(), [&](const TextDraw& draw) { return draw.text.find(words) != std::string::npos; });
+    return std::ranges::any_of(texts(),
+                               [&](const TextDraw& draw) { return draw.text.find(words) != std::string::npos; });
 }
 
 int Play::heard(const Sound& sound) const {

@@ -154,7 +154,8 @@ private:
         demand(play_.disk.reports.empty(), "a save failed");
         for (const Object& thing : game.all<Object>()) demand(finite(thing.pos), "a position is not a number");
         for (o_pony& pony : game.all<o_pony>()) {
-            demand(std::isfinite(pony.pony_food + pony.pony_water + pony.pony_sleep + pony.year), "a need is no number");
+            demand(std::isfinite(pony.pony_food + pony.pony_water + pony.pony_sleep + pony.year),
+                   "a need is no number");
             demand(playfield.grown(400).contains(pony.my_rag_body.position()), "a pony has left the playfield");
         }
         for (const Draw& draw : play_.picture().world) {
@@ -165,7 +166,8 @@ private:
     }
 
     void take_fingerprint() {
-        result_.fingerprint = fmt::format("{} {} {}\n", result_.frames, play_.game().random.next(), play_.game().camera.x);
+        result_.fingerprint =
+            fmt::format("{} {} {}\n", result_.frames, play_.game().random.next(), play_.game().camera.x);
         play_.quit();
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(play_.disk.root)) {

@@ -9,7 +9,7 @@ struct RandomPlayResult {
     std::string fault;  ///< Empty when all went well.
     std::int64_t frames = 0;
     std::size_t rooms_visited = 0;
-    std::string fingerprint;     ///< The state at the end, and every file.
+    std::string fingerprint;  ///< The state at the end, and every file.
 };
 
 /// Plays like a toddler for about so many frames: taps, drags, keys, resizes, quits and crashes. The seed picks the

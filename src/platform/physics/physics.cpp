@@ -157,7 +157,8 @@ void Body::apply_impulse(Vec2 impulse, Vec2 at) {
 
 bool Body::touches(std::uint16_t layers) const {
     for (const b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
-        if (edge->contact->IsTouching() && (edge->other->GetFixtureList()->GetFilterData().categoryBits & layers) != 0) {
+        if (edge->contact->IsTouching() &&
+            (edge->other->GetFixtureList()->GetFilterData().categoryBits & layers) != 0) {
             return true;
         }
     }

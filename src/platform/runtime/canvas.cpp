@@ -54,7 +54,8 @@ void Canvas::bar(const Rect& box, double fraction, Colour empty, Colour full) {
 }
 
 void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style) {
-    if (style.alpha > 0 && style.size > 0 && !text.empty()) layer_->emplace_back(TextDraw{std::string(text), at, style});
+    if (style.alpha > 0 && style.size > 0 && !text.empty())
+        layer_->emplace_back(TextDraw{std::string(text), at, style});
 }
 
 Rect Canvas::measure(std::string_view text, Vec2 at, const TextStyle& style) const {

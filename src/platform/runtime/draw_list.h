@@ -79,7 +79,7 @@ struct DrawList {
     Vec2 window;
     View view;
     Colour background;
-    int texture_era = 0;  ///< When it changes, the textures of earlier frames are let go.
+    int texture_era = 0;      ///< When it changes, the textures of earlier frames are let go.
     std::vector<Draw> world;  ///< In room pixels.
     std::vector<Draw> gui;    ///< In window pixels.
 };

@@ -72,7 +72,8 @@ struct Rect {
 
 /// The shortest distance between two boxes; 0 when they overlap.
 inline double gap(const Rect& a, const Rect& b) {
-    return Vec2{std::max({0.0, a.left - b.right, b.left - a.right}), std::max({0.0, a.top - b.bottom, b.top - a.bottom})}
+    return Vec2{std::max({0.0, a.left - b.right, b.left - a.right}),
+                std::max({0.0, a.top - b.bottom, b.top - a.bottom})}
         .length();
 }
 

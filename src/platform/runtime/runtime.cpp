@@ -103,7 +103,8 @@ void Runtime::draw_pass(void (Instance::*handler)(Canvas&)) {
     const auto further_back = [](const Instance* a, const Instance* b) {
         return a->depth != b->depth ? a->depth > b->depth : a->serial_ < b->serial_;
     };
-    for (std::size_t i = back_to_front_.size(); i < instances_.size(); ++i) back_to_front_.push_back(instances_[i].get());
+    for (std::size_t i = back_to_front_.size(); i < instances_.size(); ++i)
+        back_to_front_.push_back(instances_[i].get());
     if (!std::ranges::is_sorted(back_to_front_, further_back)) std::ranges::sort(back_to_front_, further_back);
 
     for (Instance* instance : back_to_front_) {

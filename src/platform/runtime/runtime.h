@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/physics/physics.h"
+#include "platform/runtime/audio.h"
 #include "platform/runtime/canvas.h"
 #include "platform/runtime/input.h"
 #include "platform/runtime/instance.h"
 #include "platform/runtime/kinds.h"
-#include "platform/runtime/audio.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/system.h"
 #include "platform/runtime/view.h"

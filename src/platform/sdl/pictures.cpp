@@ -107,9 +107,9 @@ void Pictures::load(const Sheet& sheet, Image& image) {
     std::vector<char> png(image.bytes);
     std::ifstream file(path_of(sheet), std::ios::binary);
     file.seekg(static_cast<std::streamoff>(image.offset)).read(png.data(), std::ssize(png));
-    const Owned<SDL_Surface> surface = as_rgba(
-        own(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"),
-            "read " + path_of(sheet)));
+    const Owned<SDL_Surface> surface =
+        as_rgba(own(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"),
+                    "read " + path_of(sheet)));
 
     if (std::max(surface->w, surface->h) <= Atlas::largest_side) {
         image.picture.patch = atlas_.add(*surface);

@@ -24,7 +24,9 @@ struct Video {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     }
-    ~Video() { SDL_Quit(); }
+    ~Video() {
+        SDL_Quit();
+    }
 };
 
 Owned<SDL_Window> open_window(std::optional<Vec2> wanted) {
@@ -93,8 +95,12 @@ bool Window::poll(Input& input) {
     bool open = true;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         switch (event.type) {
-            case SDL_QUIT: open = false; break;
-            case SDL_MOUSEMOTION: input.push({.at = seen_at(event.motion.x, event.motion.y)}); break;
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_MOUSEMOTION:
+                input.push({.at = seen_at(event.motion.x, event.motion.y)});
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 push(key_of_button(event.button.button), event.button.state, seen_at(event.button.x, event.button.y));
@@ -103,7 +109,8 @@ bool Window::poll(Input& input) {
             case SDL_KEYUP:
                 if (event.key.repeat == 0) push(key_of(event.key.keysym), event.key.state, {});
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return open;
@@ -118,7 +125,8 @@ bool Window::save_picture(const std::string& path) {
     SDL_GetRendererOutputSize(parts_->renderer.get(), &width, &height);
     const Owned<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     return shot &&
-           SDL_RenderReadPixels(parts_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+           SDL_RenderReadPixels(parts_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) ==
+               0 &&
            IMG_SavePNG(shot.get(), path.c_str()) == 0;
 }
 

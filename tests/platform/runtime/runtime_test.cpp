@@ -200,7 +200,8 @@ TEST(Pacer, GivesSixtyFramesASecondOnAnyDisplayAndForgetsALongStall) {
 
 TEST(Typesetting, BreaksWrapsAlignsAndShrinks) {
     const Outside::Font font;
-    const SetText text = set_text("один два три#four", {100, 50}, {.size = 10, .align = Align::centre, .wrap = 42}, font);
+    const SetText text =
+        set_text("один два три#four", {100, 50}, {.size = 10, .align = Align::centre, .wrap = 42}, font);
     ASSERT_EQ(text.lines.size(), 3U);
     EXPECT_EQ(text.lines[0].letters, U"один два");
     EXPECT_EQ(text.lines[1].letters, U"три");
