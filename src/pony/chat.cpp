@@ -7,7 +7,8 @@
 namespace tw {
 namespace {
 
-constexpr double FontChat = 17;  // in pixels: any larger, and the letters would touch the edge of the bubble
+constexpr double FontChat = 17;         // in pixels: any larger, and the letters would touch the edge of the bubble
+constexpr double settled_height = 121;  // of the newest bubble, above the window's bottom edge
 
 /// A ground on which words of this colour can be read.
 Colour ground_for(Colour words) {
@@ -17,7 +18,7 @@ Colour ground_for(Colour words) {
 
 /// The bubbles' place is just where a pony on the floor has its face. This is how far up they must go to clear it.
 double lift_over_pony(Game& game) {
-    constexpr double settled_height = 121, headroom = 205, legroom = 110;
+    constexpr double headroom = 205, legroom = 110;
     const Vec2 place = game.view.to_room({game.CW, game.H - settled_height});
     const o_pony* pony = game.nearest<o_pony>(place);
     if (!pony || place.y > pony->pos.y + legroom) return 0;
@@ -52,12 +53,14 @@ void o_chat::on_step() {
 void o_chat::on_gui(Canvas& canvas) {
     if (is_open(game, PanelKind::video_offer, PanelKind::furniture_menu)) return;
 
-    constexpr double padding = 16, half_height = 11.5;
+    const double scale = std::max(1.0, game.H / 800);  // the stack grows with a tall window
+    const double padding = 16 * scale, half_height = 11.5 * scale;
+    const double height = settled_height - (pos_y + settled_height) * scale + lift_;
     const o_dial* menu = game.first<o_dial>();
     const double leftmost = (menu ? menu->right_edge() : 0) + 12;
     const double alpha = std::min(opacity_, 1.0);
     const std::string line = dialog_name + ": " + dialog_text;
-    const TextStyle style{.size = FontChat,
+    const TextStyle style{.size = FontChat * scale,
                           .colour = dialog_color,
                           .alpha = alpha,
                           .align = Align::centre,
@@ -65,7 +68,7 @@ void o_chat::on_gui(Canvas& canvas) {
 
     // In a small window it steps aside from the talk menu, which would cover the speaker's name.
     const double half_width = canvas.measure(line, {}, style).width() / 2 + padding;
-    const Vec2 centre{std::max(game.CW, leftmost + half_width), game.H + pos_y - lift_};
+    const Vec2 centre{std::max(game.CW, leftmost + half_width), game.H - height};
     const Rect bubble = Rect::around(centre, half_width, half_height);
     canvas.rounded(bubble, half_height, {ground_for(dialog_color), alpha});
     canvas.rounded(bubble, half_height, {mix(dialog_color, colours::plum, 0.4), alpha, 1.5});
