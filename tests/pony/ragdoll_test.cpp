@@ -24,17 +24,18 @@ TEST(Ragdoll, LeftAloneItSitsUpOnTheFloorNearItsPlace) {
         Keeper play(test_pony(year));
         o_pony& pony = play.pony();
         pony.Side_timelast = 0;
+        constexpr int frames = 60'000;
         int sitting_up = 0, head_level = 0, on_the_floor = 0;
-        for (int frame = 0; frame < 9000; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             play.frames_unposed(1);
             sitting_up += upright(pony);
             head_level += std::abs(std::remainder(pony.Pos_head.r, 360)) < 30;
             on_the_floor += pony.my_rag_body.position().y > floor_line;
-            ASSERT_NEAR(pony.pos.x, 4096, 330);
+            ASSERT_NEAR(pony.pos.x, 4096, 330) << "frame " << frame;
         }
-        EXPECT_GT(sitting_up, 8000);
-        EXPECT_GT(head_level, 8000);
-        EXPECT_GT(on_the_floor, 8800);
+        EXPECT_GT(sitting_up, 0.89 * frames);
+        EXPECT_GT(head_level, 0.89 * frames);
+        EXPECT_GT(on_the_floor, 0.98 * frames);
     }
 }
 
@@ -80,7 +81,8 @@ TEST(Ragdoll, SpreadWingsLiftItOutOfAPoseToHoverUnlessItIsSwaddled) {
         pony.Wing = true;
         play.frames();
         if (frame < 300) continue;
-        ASSERT_NEAR(pony.pos.y, 2120, 120);
+        ASSERT_GT(pony.pos.y, 2041) << "frame " << frame;
+        ASSERT_LT(pony.pos.y, 2208) << "frame " << frame;
         level += upright(pony);
     }
     EXPECT_GT(level, 2500);
