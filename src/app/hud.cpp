@@ -20,8 +20,10 @@ using namespace grid;
 
 enum MoneyIcon { coin, star, get_stars };
 
+/// Sized by the height, as long as the window is no narrower than the design: the numbers beside the icons are sized
+/// by the width, and in a narrower window a taller icon would cover them.
 void draw_icon(const Game& game, Canvas& canvas, MoneyIcon icon, double x) {
-    canvas.sprite(art::SPMoneyIcons, icon, in_window(game, {x, 24}), {.scale = 0.35 * game.AH});
+    canvas.sprite(art::SPMoneyIcons, icon, in_window(game, {x, 24}), {.scale = 0.35 * std::min(game.AH, game.AW)});
 }
 
 void draw_number(const Game& game, Canvas& canvas, const std::string& number, double x) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/hud_buttons.h"
+#include "art/hud.h"
 #include "core/panel.h"
 #include "core/playfield.h"
 #include "pony/pony.h"
@@ -71,6 +72,27 @@ TEST(TravelButtons, NoWindowIsSoWideThatTheCameraCannotReachTheExits) {
         play.game().camera.x = 0;
         play.frames();
         EXPECT_EQ(exits_shown(play), std::vector{home}) << width;
+    }
+}
+
+TEST(Hud, NoCounterIconCoversItsNumberInAnyShapeOfWindow) {
+    for (const Vec2 window : {Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{1024, 768}, Vec2{850, 1080}}) {
+        Play play({.window = window});
+        play.start_in(Room::room_street);
+        play.game().money = 20487;
+        play.game().rubins = 7;
+        play.frames();
+        const std::vector<TextDraw> texts = play.texts();
+        for (const auto& [icon, number] : {std::pair{0, "20487"}, std::pair{1, "7"}}) {
+            const SpriteDraw drawn = play.sprites(art::SPMoneyIcons, icon).at(0);
+            const Rect picture = art::SPMoneyIcons.bounds(icon).scaled(drawn.look.scale.x).moved(drawn.at);
+            const auto text = std::ranges::find(texts, number, &TextDraw::text);
+            ASSERT_NE(text, texts.end());
+            const double middle = play.game().canvas.measure(number, text->at, text->style).centre().x;
+            // The coin stands before its number, the star after.
+            EXPECT_FALSE(picture.left < middle && middle < picture.right)
+                << number << " in " << window.x << "x" << window.y;
+        }
     }
 }
 
