@@ -7,8 +7,11 @@
 #include "ads/placeholder_ads.h"
 #include "art/ads.h"
 #include "art/hud.h"
+#include "core/hint.h"
 #include "core/panel.h"
 #include "core/travel.h"
+#include "items/fridge.h"
+#include "items/inventory.h"
 #include "support/https_server.h"
 #include "support/play.h"
 
@@ -242,14 +245,34 @@ TEST_F(VideoOffer, NeedsANetworkAndClosesOnlyAfterHalfASecond) {
     EXPECT_FALSE(is_open(play.game(), PanelKind::video_offer));
 }
 
-TEST(CommercialBreak, IsHeldInTheMenuAndNeverBegins) {
+TEST(CommercialBreak, IsHeldWhileThePlayerIsBusyAndNeverBegins) {
+    const struct {
+        const char* what;
+        Room room;
+        void (*open)(Game&);
+        bool held;
+    } cases[]{
+        {"nothing open", Room::room_street, [](Game&) {}, false},
+        {"the menu", Room::room_menu, [](Game&) {}, true},
+        {"a tip", Room::room_street, [](Game& game) { create_hint(game, "tip"); }, true},
+        {"the fridge", Room::room_street, [](Game& game) { game.create<o_refrigerator>(); }, true},
+        {"the inventory", Room::room_street, [](Game& game) { game.create<o_inventory>(); }, true},
+    };
+    for (const auto& [what, room, open, held] : cases) {
+        Play play;
+        play.start_in(room);
+        play.frames(10);  // past the announcement that entering the room brings forward
+        const ADVERS2& overlay = *play.game().first<ADVERS2>();
+        open(play.game());
+        play.frames();
+        const int due = overlay.frames_to_announcement();
+        play.frames(100);
+        EXPECT_EQ(overlay.frames_to_announcement(), held ? due : due - 100) << what;
+    }
+
     Play play;
     play.start_in(Room::room_menu);
     const ADVERS2& overlay = *play.game().first<ADVERS2>();
-    const int due = overlay.frames_to_announcement();
-    play.frames(100);
-    EXPECT_EQ(overlay.frames_to_announcement(), due);
-
     play.enter(Room::room_street);
     EXPECT_FALSE(play.until([&] { return play.game().advers_is_show || play.shows("Commercial"); }, 10));
     EXPECT_GT(overlay.frames_to_announcement(), seconds(5)) << "an announcement has come and gone";
