@@ -118,6 +118,29 @@ TEST(AdDriver, RunsItsTimersEverywhereButShowsAdsOnAndroidOnly) {
     }
 }
 
+TEST(PlaceholderAds, ShowNothingOnADesktopAndPlainlyLabelledClosableAdsOnAndroid) {
+    const std::pair<AdKind, const char*> kinds[]{{AdKind::top_banner, "banner ad"},
+                                                 {AdKind::full_screen, "full-screen ad"},
+                                                 {AdKind::rewarded_video, "rewarded video"}};
+    for (const Os os : {Os::linux_desktop, Os::android}) {
+        Play play({.os = os});
+        play.start_in(Room::room_hatshop);
+        PlaceholderAds& ads = *play.game().first<PlaceholderAds>();
+        for (const auto& [kind, label] : kinds) {
+            ads.show(kind);
+            play.frames();
+            EXPECT_EQ(play.shows(label), os == Os::android) << label;
+            if (kind == AdKind::top_banner) {
+                ads.hide(kind);
+            } else if (os == Os::android) {
+                play.tap(play.sprites(art::SPHUD, 2).back().at);
+            }
+            play.frames();
+            EXPECT_FALSE(play.shows(label)) << label;
+        }
+    }
+}
+
 /// A network so fast that the reply is in before the game's next frame, which is the only time that one counts.
 struct InstantHttp final : Http {
     explicit InstantHttp(HttpOptions options) : real(make_https_client(std::move(options))) {}
