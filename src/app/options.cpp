@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 
@@ -31,6 +32,18 @@ std::uint64_t parse_seed(std::string_view text) {
     throw CLI::ValidationError("--seed", "expected a whole number, 0 or more");
 }
 
+/// A folder that does not exist yet is made by the first save, but a file on its way would refuse every save.
+std::string check_save_dir(const std::string& text) {
+    namespace fs = std::filesystem;
+    if (text.empty()) return "expected a folder";
+    std::error_code error;
+    for (fs::path place = fs::absolute(text, error); !error; place = place.parent_path()) {
+        if (fs::exists(place, error)) return fs::is_directory(place, error) ? "" : place.string() + " is not a folder";
+        if (place == place.parent_path()) break;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::optional<Options> parse_options(int argc, const char* const* argv) {
@@ -44,7 +57,7 @@ std::optional<Options> parse_options(int argc, const char* const* argv) {
     };
     add("--save-dir", "DIR", "Where the saves are kept (default: your data folder)", [&](const std::string& text) {
         options.save_dir = text;
-    })->check([](const std::string& text) { return text.empty() ? "expected a folder" : ""; });
+    })->check(check_save_dir);
     add("--size", "WxH", "The window's size (default: 1280x800)",
         [&](const std::string& text) { options.size = parse_size(text); });
     add("--seed", "N", "Seed the dice with this in place of the clock",

@@ -9,7 +9,7 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 refuses() {
     local reason=$1
     shift
-    if "$@" --save-dir "$scratch/saves" >/dev/null 2>"$scratch/said"; then
+    if "$@" --save-dir "${save_dir:-$scratch/saves}" >/dev/null 2>"$scratch/said"; then
         echo "FAILED: '$*' succeeded" && exit 1
     fi
     if [ "$(wc -l <"$scratch/said")" != 1 ] || ! grep -q -e "$reason" "$scratch/said"; then
@@ -23,6 +23,9 @@ refuses --size "$game" --size 1280
 refuses --seed "$game" --seed -1
 refuses --platform "$game" --platform toaster
 refuses "no display" "$game"
+touch "$scratch/file"
+save_dir=$scratch/file refuses "is not a folder" "$game"
+save_dir=$scratch/file/saves refuses "is not a folder" "$game"
 cp "$game" "$scratch/tumblewick"
 refuses "assets are missing" "$scratch/tumblewick"
 
