@@ -11,16 +11,6 @@ namespace tw {
 namespace {
 
 constexpr int swatches_per_row = 4;
-constexpr std::array<Colour, 8> swatches{{
-    {241, 192, 68},
-    {255, 243, 67},
-    {62, 181, 241},
-    {206, 78, 92},
-    {255, 209, 207},
-    {215, 86, 156},
-    {152, 101, 166},
-    {152, 187, 94},
-}};
 
 /// The lower row stands clear of the coin counter.
 Vec2 swatch_centre(const Game& game, int index) {
@@ -72,7 +62,7 @@ void o_setcolor::on_gui(Canvas& canvas) {
     if (!target) return;
 
     int index = 0;
-    for (const Colour colour : swatches) {
+    for (const Colour colour : swatch_colours) {
         if (!run_swatch(game, canvas, swatch_centre(game, index++), colour)) continue;
         paint(*target, colour);
         // The same press must not go on to pick the floor that lies behind the swatch.

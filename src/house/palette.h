@@ -1,8 +1,22 @@
 #pragma once
 
+#include <array>
+
 #include "core/game.h"
 
 namespace tw {
+
+/// The paints, in two rows of four. Five of them are the colours of a new home's sections.
+inline constexpr std::array<Colour, 8> swatch_colours{{
+    {241, 192, 68},
+    {255, 243, 67},
+    {62, 181, 241},
+    {206, 78, 92},
+    {255, 209, 207},
+    {215, 86, 156},
+    {152, 101, 166},
+    {152, 187, 94},
+}};
 
 /// The eight pots of paint in the window's bottom left corner. A press on one paints the palette's target.
 class o_setcolor final : public Object {
