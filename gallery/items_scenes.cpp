@@ -38,7 +38,7 @@ TEST_P(Screen, items_on_the_floor) {
     Game& game = play.game();
     game.item_count.fill(1);
     Vec2 at = game.camera - Vec2{740, 0};
-    for (const StockItem& item : stock_items) take_from_stock(game, item.stock, at += {74, 0});
+    for (const StockKind& item : stock_kinds) take_from_stock(game, item.stock, at += {74, 0});
     for (int i = 0; i < 3; ++i) game.first<ItemMaker>()->make_dropping(game.camera + Vec2{300, -200}, 0.5, 100);
     game.first<ItemMaker>()->make_crumbs(game.camera, FoodClass::apple, false);
     play.frames(130);

@@ -22,7 +22,7 @@ BodyPlan body_for(const Rect& extent, Shape shape) {
 }
 
 CareItem::CareItem(Game& owner, Vec2 at, Stock stock)
-    : ItemBASE(owner, at, body_for(stock_items[stock].extent(), stock_items[stock].shape)), kind(stock_items[stock]) {
+    : ItemBASE(owner, at, body_for(stock_kinds[stock].extent(), stock_kinds[stock].shape)), kind(stock_kinds[stock]) {
     food_class = kind.food_class;
     if (kind.shape == Shape::slim) body.set_rotation(slim_tilt);
 }

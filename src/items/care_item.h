@@ -11,7 +11,7 @@ public:
     void on_draw(Canvas& canvas) override;
     void on_room_end() override { ++game.item_count[kind.stock]; }
 
-    const StockItem& kind;
+    const StockKind& kind;
 
 protected:
     CareItem(Game& owner, Vec2 at, Stock stock);

@@ -5,7 +5,7 @@
 
 namespace tw {
 
-/// Any of the thirteen foods; the family is named after the first. They differ only in their row of `stock_items`.
+/// Any of the thirteen foods; the family is named after the first. They differ only in their row of `stock_kinds`.
 /// A pony finds a food by its `food_class`, and does the eating itself.
 class ItemFoodApple final : public CareItem {
 public:

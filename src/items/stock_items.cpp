@@ -8,8 +8,6 @@
 namespace tw {
 namespace {
 
-static_assert(std::ranges::equal(stock_items, stock_kinds, {}, &StockItem::stock, &StockKind::stock));
-
 ItemBASE& create_item(Game& game, Stock stock, Vec2 at) {
     switch (stock) {
         case Stock::misc_soap:
@@ -30,7 +28,7 @@ ItemBASE& create_item(Game& game, Stock stock, Vec2 at) {
 }  // namespace
 
 void draw_stock(Canvas& canvas, Stock stock, Vec2 at, const Look& look) {
-    const StockItem& item = stock_items[stock];
+    const StockKind& item = stock_kinds[stock];
     canvas.sprite(item.sheet, item.frame, at, look);
     if (stock == Stock::misc_milk) canvas.sprite(item.sheet, milk_layer, at, look);
 }

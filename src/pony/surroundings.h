@@ -3,13 +3,11 @@
 #include <optional>
 
 #include "core/game.h"
+#include "core/stock.h"
 
 // The little that a pony knows of the things around it. The floors above provide the real ones.
 
 namespace tw {
-
-/// What a food is to the pony that eats it.
-enum class FoodClass { apple, cake, carrot, cherry, berry, grape, pear, sliva, banan, brokk, icecream };
 
 /// Something that lies about and can be carried: a food, a care tool or the hose's nozzle.
 class LooseItem : public Object {

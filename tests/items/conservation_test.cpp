@@ -74,10 +74,10 @@ TEST(Stock, IsConservedThroughTakesThrowsRoomChangesAndQuitting) {
 
             const PerStock<int> after = census(play);
             int eaten = 0;
-            for (const StockItem& kind : stock_items) {
+            for (const StockKind& kind : stock_kinds) {
                 const int gone = before[kind.stock] - after[kind.stock];
                 ASSERT_GE(play.stock(kind.stock), 0);
-                ASSERT_TRUE(kind.food_class ? gone >= 0 : gone == 0) << stock_kinds[kind.stock].key << " " << gone;
+                ASSERT_TRUE(kind.food_class ? gone >= 0 : gone == 0) << kind.key << " " << gone;
                 eaten += gone;
             }
             ASSERT_EQ(eaten, std::max(0, play.heard(sfx::bite) - bites_before));

@@ -65,7 +65,7 @@ TEST(Item, EveryKindComesToRestOnTheFloorAndGoesBackWithTheRoom) {
     game.item_count.fill(1);
     std::vector<std::pair<Stock, const ItemBASE*>> lying;
     Vec2 at{4500, 2066};
-    for (const StockItem& kind : stock_items) {
+    for (const StockKind& kind : stock_kinds) {
         if (const ItemBASE* item = take_from_stock(game, kind.stock, at += {130, 0}))
             lying.emplace_back(kind.stock, item);
     }
