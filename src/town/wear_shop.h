@@ -17,7 +17,9 @@ struct WearShopPlan {
     std::span<const Text> captions{};  ///< The same, or none at all.
     Room exit;
 
-    std::array<double, 4> columns;  ///< A page fills them from the left, each from the top.
+    /// A page fills them in this order, each from the top: the outer and the inner shelf on the left, then the outer
+    /// and the inner shelf on the right.
+    std::array<double, 4> columns;
     std::span<const double> rows;
     double slot_radius;  ///< In window pixels.
     void (*draw_icon)(Canvas& canvas, int item, Vec2 at, double scale, bool owned);

@@ -94,6 +94,20 @@ TEST(WearShop, KeepsThePreviewWhilePagingStopsAtBothEndsAndLeadsBack) {
     }
 }
 
+TEST(WearShop, EachSideFillsItsOuterShelfFirst) {
+    for (const Shop& shop : {hats, clothes}) {
+        Play play;
+        play.start_in(shop.room);
+        const auto x_of = [&](int item) { return play.sprites(shop.icons, item).back().at.x; };
+        const int per_column = shop.per_page / 4;
+        const double middle = play.game().CW;
+        EXPECT_LT(x_of(0), x_of(per_column));
+        EXPECT_LT(x_of(per_column), middle);
+        EXPECT_GT(x_of(2 * per_column), x_of(3 * per_column));
+        EXPECT_GT(x_of(3 * per_column), middle);
+    }
+}
+
 void open_wardrobe(Play& play, HudIcon which) {
     play.start_in(Room::room_game);
     play.frames(120);
