@@ -14,7 +14,7 @@ inline constexpr auto HatDesc = std::to_array<Text>({
     {"Who needs wings with a propeller?", "Зачем крылья, если есть пропеллер?"},
     {"Granny says: put your hat on!", "Бабушка велела надеть шапку!"},
     {"Please don't eat the daisies.", "Чур, ромашки не жевать!"},
-    {"Shade at noon, a snack at teatime.", "В жару панамка, в полдник перекус."},
+    {"A sunhat, with a flower to smell all day.", "Шляпка от солнца, а цветок для красоты."},
     {"Today's special: carrots with carrots.", "Блюдо дня: морковка с морковкой."},
     {"Every blot is a masterpiece.", "Что ни клякса, то шедевр."},
     {"Sweet dreams come free with it.", "Сладкие сны прилагаются."},
