@@ -100,16 +100,21 @@ void measure_drawing() {
     play.move_to(play.in_window(play.game().first<o_home_hoseHEAD>()->pos));
     play.press();
     play.frames(60);
-    const double taken = seconds_taken([&] {
-        for (int frame = 0; frame < frames; ++frame) {
+    double taken = 0, slowest = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double frame_taken = seconds_taken([&] {
             play.frames();
             window.paint(play.picture());
             window.show();
-        }
-    });
+        });
+        taken += frame_taken;
+        slowest = std::max(slowest, frame_taken);
+    }
     const bool spraying = play.game().first<o_home_hoseHEAD>()->held();
     report("the same with the hose running, software renderer",
-           spraying ? fmt::format("{:.0f} frames a second", frames / taken) : "THE HOSE WAS DROPPED", "60");
+           spraying ? fmt::format("{:.0f} frames a second, slowest {:.0f} ms", frames / taken, slowest * 1e3)
+                    : "THE HOSE WAS DROPPED",
+           "60, none over 17 ms");
 }
 
 /// The game on its real adapters, waits for the drive included, as the program puts it together.
