@@ -30,7 +30,7 @@ double seconds_taken(Work work) {
 }
 
 void report(std::string_view what, const std::string& measured, std::string_view target) {
-    fmt::print("{:<52}{:<40}target: {}\n", what, measured, target);
+    fmt::print("{:<52}{:<52}target: {}\n", what, measured, target);
 }
 
 double resident_megabytes() {
@@ -101,6 +101,7 @@ void measure_drawing() {
     play.press();
     play.frames(60);
     double taken = 0, slowest = 0;
+    int late = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const double frame_taken = seconds_taken([&] {
             play.frames();
@@ -109,12 +110,14 @@ void measure_drawing() {
         });
         taken += frame_taken;
         slowest = std::max(slowest, frame_taken);
+        late += frame_taken > 1.0 / 60 ? 1 : 0;
     }
     const bool spraying = play.game().first<o_home_hoseHEAD>()->held();
     report("the same with the hose running, software renderer",
-           spraying ? fmt::format("{:.0f} frames a second, slowest {:.0f} ms", frames / taken, slowest * 1e3)
+           spraying ? fmt::format("{:.0f} frames a second, {} of {} late, slowest {:.0f} ms", frames / taken, late,
+                                  frames, slowest * 1e3)
                     : "THE HOSE WAS DROPPED",
-           "60, none over 17 ms");
+           "60, none late");
 }
 
 /// The game on its real adapters, waits for the drive included, as the program puts it together.
