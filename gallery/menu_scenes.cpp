@@ -69,6 +69,9 @@ TEST_P(Screen, talk_and_release) {
     game.create<o_conftpony>({}, game.interact_pony);
     play.frames(200);
     shoot("release");
+    game.money = 800;
+    play.frames();
+    shoot("release-affordable");
 }
 
 }  // namespace tw

@@ -15,6 +15,7 @@ enum class ChoiceIcon {
     pegasus = 14,
     name = 16,
     random = 18,
+    confirm_greys = 19,  ///< The tick for tinting, when it cannot be pressed.
 };
 
 constexpr int frame_of(ChoiceIcon icon) {

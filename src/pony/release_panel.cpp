@@ -23,8 +23,10 @@ void o_conftpony::on_gui(Canvas& canvas) {
         return pressed(game, canvas, {art::SPCreatingPonyHUD2, frame_of(icon), centre, scale, 1.1 * scale, tint});
     };
 
+    // Grey on the green tick would make it muddy: a short balance tints its white and grey twin instead.
     const bool affordable = game.money >= price;
-    if (answer(ChoiceIcon::confirm, -240, affordable ? colours::white : colours::grey) && affordable) {
+    const ChoiceIcon confirm = affordable ? ChoiceIcon::confirm : ChoiceIcon::confirm_greys;
+    if (answer(confirm, -240, affordable ? colours::white : colours::grey) && affordable) {
         if (o_pony* pony = instigator.get()) release(*pony);
     }
     if (answer(ChoiceIcon::decline, 240, colours::white)) destroy();

@@ -110,11 +110,14 @@ TEST(Release, TakesEightHundredCoinsAndThePonyForGood) {
     Game& game = play.game();
     game.money = 799;
     play.tap(HudIcon::release);
-    play.tap(ChoiceIcon::confirm);
-    EXPECT_EQ(play.sprites(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm)).at(0).look.tint, colours::grey);
+    play.tap(ChoiceIcon::confirm_greys);
+    EXPECT_EQ(play.sprites(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm_greys)).at(0).look.tint,
+              colours::grey);
+    EXPECT_TRUE(play.sprites(art::SPCreatingPonyHUD2, frame_of(ChoiceIcon::confirm)).empty());
     EXPECT_EQ(game.count<o_pony>(), 2);
 
     game.money = 800;
+    play.frames();
     play.tap(ChoiceIcon::confirm);
     EXPECT_EQ(game.money, 0);
     EXPECT_FALSE(is_open(game, PanelKind::release));
