@@ -4,6 +4,7 @@
 #include "core/hint.h"
 #include "core/texts/interface.h"
 #include "gallery.h"
+#include "pony/chat.h"
 #include "pony/creation/creation_screen.h"
 #include "pony/pony.h"
 #include "pony/release_panel.h"
@@ -72,6 +73,20 @@ TEST_P(Screen, talk_and_release) {
     game.money = 800;
     play.frames();
     shoot("release-affordable");
+}
+
+TEST_P(Screen, speech_in_every_coat) {
+    play.start_in(Room::room_game);
+    play.frames(70);
+    close_panels(play.game(), PanelKind::tip);
+    for (const Colour coat : {Colour{20, 20, 24}, Colour{120, 60, 150}, Colour{255, 214, 165}, Colour{255, 240, 90},
+                              Colour{140, 220, 255}, Colour{240, 240, 232}, Colour{255, 255, 255}}) {
+        PonyRecord speaker = test_pony(2.5, "Mia");
+        speaker.Color_main = coat;
+        play.game().create<o_chat>({}, speaker, "I love hay and apples!");
+    }
+    play.frames(40);
+    shoot("speech");
 }
 
 }  // namespace tw

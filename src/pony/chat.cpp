@@ -7,19 +7,26 @@
 namespace tw {
 namespace {
 
-constexpr double FontChat = 17;         // in pixels: any larger, and the letters would touch the edge of the bubble
+constexpr double FontChat = 26;         // in pixels, in a window up to 800 tall: large enough for a child to read
 constexpr double settled_height = 121;  // of the newest bubble, above the window's bottom edge
+constexpr double stack_spread = 1.6;    // the lines stand this much further apart than they rise, so as not to touch
 
-/// A ground on which words of this colour can be read.
-Colour ground_for(Colour words) {
+/// Bubbles, their words and their stack grow with a window taller than 800.
+double window_growth(const Game& game) {
+    return std::max(1.0, game.H / 800);
+}
+
+/// The card behind words of this colour. The plum rim on the words does most of the work; a pale coat also wants a
+/// card darker than itself.
+Colour card_for(Colour words) {
     const double brightness = 0.3 * words.r + 0.59 * words.g + 0.11 * words.b;
-    return brightness < 110 ? colours::cream : Colour{52, 35, 59};
+    return brightness < 235 ? colours::cream : Colour{169, 139, 189};
 }
 
 /// The bubbles' place is just where a pony on the floor has its face. This is how far up they must go to clear it.
 double lift_over_pony(Game& game) {
     constexpr double headroom = 205, legroom = 110;
-    const Vec2 place = game.view.to_room({game.CW, game.H - settled_height});
+    const Vec2 place = game.view.to_room({game.CW, game.H - settled_height * window_growth(game)});
     const o_pony* pony = game.nearest<o_pony>(place);
     if (!pony || place.y > pony->pos.y + legroom) return 0;
     return std::max(0.0, place.y - (pony->pos.y - headroom)) / game.view.zoom;
@@ -53,25 +60,29 @@ void o_chat::on_step() {
 void o_chat::on_gui(Canvas& canvas) {
     if (is_open(game, PanelKind::video_offer, PanelKind::furniture_menu)) return;
 
-    const double scale = std::max(1.0, game.H / 800);  // the stack grows with a tall window
-    const double padding = 16 * scale, half_height = 11.5 * scale;
-    const double height = settled_height - (pos_y + settled_height) * scale + lift_;
+    const double growth = window_growth(game);
+    const double padding = 18 * growth, half_height = 17 * growth;
+    const double rise = -settled_height - pos_y;  // 0 for the newest line, 25 more for each older one
+    const double height = (settled_height + rise * stack_spread) * growth + lift_;
     const o_dial* menu = game.first<o_dial>();
-    const double leftmost = (menu ? menu->right_edge() : 0) + 12;
+    const double leftmost = (menu ? menu->right_edge() : 0) + 8 * game.AW;
     const double alpha = std::min(opacity_, 1.0);
     const std::string line = dialog_name + ": " + dialog_text;
-    const TextStyle style{.size = FontChat * scale,
+    // Words in the coat's colour, ringed in plum: a black coat and a white one read alike.
+    const TextStyle style{.size = FontChat * growth,
                           .colour = dialog_color,
                           .alpha = alpha,
                           .align = Align::centre,
-                          .fit = game.W - leftmost - 2 * padding};
+                          .fit = game.W - leftmost - 2 * padding,
+                          .outline = 1.7 * growth};
 
-    // In a small window it steps aside from the talk menu, which would cover the speaker's name.
+    // Beside the talk menu it steps aside, or the cards would cover the speaker's name.
     const double half_width = canvas.measure(line, {}, style).width() / 2 + padding;
     const Vec2 centre{std::max(game.CW, leftmost + half_width), game.H - height};
     const Rect bubble = Rect::around(centre, half_width, half_height);
-    canvas.rounded(bubble, half_height, {ground_for(dialog_color), alpha});
-    canvas.rounded(bubble, half_height, {mix(dialog_color, colours::plum, 0.4), alpha, 1.5});
+    canvas.rounded(bubble.moved({0, 3 * growth}), half_height, {colours::plum, 0.25 * alpha});
+    canvas.rounded(bubble, half_height, {card_for(dialog_color), alpha});
+    canvas.rounded(bubble, half_height, {colours::plum, alpha, 2.5 * growth});
     canvas.text(line, centre, style);
 }
 

@@ -45,7 +45,7 @@ TEST(Talk, BubblesStackUpwardAndTheOlderOnesFadeSooner) {
     for (const TextDraw& draw : play.texts()) {
         if (draw.text.starts_with("Test: ")) heights.push_back(std::lround(800 - draw.at.y));
     }
-    EXPECT_EQ(heights, (std::vector<long>{171, 146, 121}));
+    EXPECT_EQ(heights, (std::vector<long>{201, 161, 121}));  // 40 apart, so that the cards do not touch
 
     play.frames(68);
     EXPECT_FALSE(play.shows("Test: один"));
