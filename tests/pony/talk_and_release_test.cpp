@@ -88,6 +88,31 @@ TEST(Talk, AHeldQuestionIsAnsweredEveryHalfSecondWhileThePonyIsThere) {
     EXPECT_EQ(bubbles_saying(play, "Mia"), 3);
 }
 
+TEST(Talk, AnswersStandBesideTheCardsAndAboveTheButtons) {
+    for (const Vec2 window : {Vec2{800, 500}, Vec2{1280, 800}, Vec2{1920, 1080}}) {
+        Play play({.window = window});
+        focus_on_one_of_two(play);
+        Game& game = play.game();
+        play.tap(HudIcon::talk);
+        for (const double row : {0, 2, 5}) {
+            play.tap({100 * game.AW, (135 + 48 * row) * game.AH});
+            play.frames(35);
+        }
+
+        const double buttons_top = play.sprites(art::SPHUD, static_cast<int>(HudIcon::talk)).at(0).at.y - 24 * game.AH;
+        int answers = 0;
+        for (const TextDraw& text : play.texts()) {
+            if (!text.text.starts_with("Mia: ")) continue;
+            ++answers;
+            const Rect box = game.canvas.measure(text.text, text.at, text.style);
+            EXPECT_GT(box.left, game.first<o_dial>()->right_edge()) << text.text << " in " << window.x;
+            EXPECT_LT(box.bottom, buttons_top) << text.text << " in " << window.x;
+            EXPECT_GE(text.style.size, 26) << window.x;
+        }
+        EXPECT_EQ(answers, 3) << window.x;
+    }
+}
+
 TEST(Talk, EveryOpeningOffersAWordingOfEachTopic) {
     for (const char* language : {"en", "ru"}) {
         Play play({.language = language});
