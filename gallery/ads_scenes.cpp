@@ -1,3 +1,4 @@
+#include "ads/placeholder_ads.h"
 #include "art/ads.h"
 #include "art/hud.h"
 #include "gallery.h"
@@ -14,6 +15,10 @@ TEST_P(Screen, ads) {
     play.tap(art::video_button, 0);
     play.frames(120);
     shoot("ads-video");
+    play.frames(PlaceholderAds::video_length);
+    play.game().first<PlaceholderAds>()->show(AdKind::full_screen);
+    play.frames();
+    shoot("ads-full-screen");
 }
 
 }  // namespace tw

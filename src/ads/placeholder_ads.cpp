@@ -1,17 +1,23 @@
 #include "ads/placeholder_ads.h"
 
+#include <string>
+
+#include "art/ads.h"
 #include "art/hud.h"
 #include "core/depths.h"
+#include "core/texts/interface.h"
 #include "core/ui.h"
 
 namespace tw {
 namespace {
 
-constexpr Text banner_label{"Placeholder: banner ad", "Заглушка: рекламный баннер"};
-constexpr Text full_screen_label{"Placeholder:#full-screen ad", "Заглушка:#полноэкранная реклама"};
-constexpr Text video_label{"Placeholder:#rewarded video", "Заглушка:#видео за награду"};
-
 constexpr int close_frame = 2;
+
+/// Where the filling of the video's gauge starts and how far it runs when full, in the art's units.
+constexpr double gauge_start = -165;
+constexpr double gauge_length = 376;
+constexpr double gauge_height = 104;
+constexpr double gauge_piece = 10;  ///< The width of the gauge's middle piece.
 
 }  // namespace
 
@@ -60,25 +66,45 @@ void PlaceholderAds::end_ad(const char* outcome) {
 }
 
 void PlaceholderAds::draw_banner(Canvas& canvas) const {
-    const Rect banner = Rect::around({game.CW, 20 * game.AH}, 140 * game.AH, 16 * game.AH);
-    canvas.rounded(banner, 8 * game.AH, {colours::cream});
-    canvas.rounded(banner, 8 * game.AH, {colours::plum, 1, 2 * game.AH});
-    canvas.text(game.tr(banner_label), banner.centre(),
-                {.size = 14 * game.AH, .colour = colours::plum, .align = Align::centre});
+    const Vec2 centre{game.CW, 19 * game.AH};
+    canvas.sprite(art::ad_banner, 0, centre, {.scale = game.AH});
+    canvas.text(game.tr(text::ad_banner_label), centre,
+                {.size = 13 * game.AH, .colour = colours::plum, .align = Align::centre, .fit = 196 * game.AH});
 }
 
 void PlaceholderAds::draw_covering_ad(Canvas& canvas) const {
     const bool is_video = covering_ == AdKind::rewarded_video;
-    canvas.rectangle(canvas.window(), {colours::plum});
-    canvas.rounded(canvas.window().grown(-12 * game.AH), 24 * game.AH, {colours::cream, 0.5, 2 * game.AH});
-    canvas.text(game.tr(is_video ? video_label : full_screen_label), {game.CW, game.CH - 20 * game.AH},
-                {.size = 38 * game.AH, .colour = colours::cream, .align = Align::centre, .fit = 0.8 * game.W});
-    if (is_video) {
-        constexpr Colour gold{255, 215, 114};
-        canvas.bar(Rect::around({game.CW, game.CH + 80 * game.AH}, 200 * game.AW, 8 * game.AH),
-                   1 - static_cast<double>(video_end_.frames_left()) / video_length, gold, gold);
-    }
+    canvas.stretch(art::ad_stand_in, is_video ? 1 : 0, canvas.window());
+
+    const auto write = [&](const Text& words, Vec2 where, double size, double width, VAlign valign) {
+        canvas.text(game.tr(words), {game.CW + where.x * game.AW, game.CH + where.y * game.AH},
+                    {.size = size * game.AH,
+                     .colour = colours::plum,
+                     .align = Align::centre,
+                     .valign = valign,
+                     .fit = width * game.AW});
+    };
+    write(text::ad_placeholder, {0, -152}, 27, 270, VAlign::middle);
+    write(is_video ? text::ad_video : text::ad_full_screen, {106, -6}, 30, 236, VAlign::bottom);
+    write(is_video ? text::ad_video_note : text::ad_full_screen_note, {106, 10}, 21, 236, VAlign::top);
+    if (is_video) draw_video_gauge(canvas);
+
     canvas.sprite(art::SPHUD, close_frame, close_button(), {.scale = 0.5 * game.AH});
+}
+
+void PlaceholderAds::draw_video_gauge(Canvas& canvas) const {
+    const int left = video_end_.frames_left();
+    const double done = 1 - static_cast<double>(left) / video_length;
+    const double y = game.CH + gauge_height * game.AH;
+    const double from = game.CW + gauge_start * game.AW;
+    const double to = from + gauge_length * done * game.AW;
+    if (to > from) canvas.sprite(art::ad_gauge, 1, {from, y}, {.scale = {(to - from) / gauge_piece, game.AH}});
+    canvas.sprite(art::ad_gauge, 0, {from, y}, {.scale = {game.AW, game.AH}});
+    canvas.sprite(art::ad_gauge, 2, {to, y}, {.scale = {game.AW, game.AH}});
+
+    const int seconds_left = (left + frames_per_second - 1) / frames_per_second;
+    canvas.text(std::to_string(seconds_left), {game.CW - 204 * game.AW, y},
+                {.size = 24 * game.AH, .colour = colours::plum, .align = Align::centre});
 }
 
 }  // namespace tw

@@ -32,6 +32,7 @@ private:
     void end_ad(const char* outcome);
     void draw_banner(Canvas& canvas) const;
     void draw_covering_ad(Canvas& canvas) const;
+    void draw_video_gauge(Canvas& canvas) const;
 
     bool banner_shown_ = false;
     std::optional<AdKind> covering_;

@@ -94,6 +94,14 @@ inline constexpr Text STR_BARBER02{"Hair Color", "Цвет волос"};
 
 inline constexpr Text STR_COMMBREAK{"Commercial break", "Рекламная пауза"};
 
+// The stand-ins that a phone shows where an ad network would show its ads.
+inline constexpr Text ad_banner_label{"Placeholder: banner ad", "Заглушка: рекламный баннер"};
+inline constexpr Text ad_placeholder{"Placeholder", "Заглушка"};
+inline constexpr Text ad_full_screen{"full-screen ad", "полноэкранная#реклама"};
+inline constexpr Text ad_full_screen_note{"A real advert#would be shown here", "Здесь была бы#настоящая реклама"};
+inline constexpr Text ad_video{"rewarded video", "видео за награду"};
+inline constexpr Text ad_video_note{"A real video#would play here", "Здесь шло бы#настоящее видео"};
+
 // The settings panel.
 inline constexpr Text STR_SET0{"High details", "Детальная графика"};
 inline constexpr Text STR_SET1{"Sounds", "Звук"};
