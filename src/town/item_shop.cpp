@@ -131,7 +131,11 @@ void ItemShop::draw_label(Canvas& canvas, const ShopRow& row, Vec2 at) const {
     canvas.text(fmt::format("{}{}{}{}{}", game.tr(stock_kinds[row.stock].label), game.tr(text::STR_SHOP1), row.price,
                             game.tr(text::STR_SHOP2), game.item_count[row.stock]),
                 at,
-                {.size = 24 * scale, .alpha = 1 - overhang / (200 * game.A), .fit = width, .line_height = 24 * scale});
+                {.size = 25 * scale,
+                 .alpha = 1 - overhang / (200 * game.A),
+                 .fit = width,
+                 .line_height = 24 * scale,
+                 .outline = 1.5 * scale});
 }
 
 void ItemShop::run_buy_button(Canvas& canvas, const ShopRow& row, Vec2 centre) {
