@@ -2,15 +2,19 @@
 
 #include <fmt/core.h>
 
+#include "art/shops.h"
 #include "core/texts/interface.h"
 
 namespace tw {
 
-void draw_walk_bars(const Game& game, Canvas& canvas, double percent, const Paint& paint, const Text& caption) {
+void draw_walk_bars(const Game& game, Canvas& canvas, double percent, const Paint& paint, const Text& caption,
+                    Cart cart) {
+    const double head = game.W * percent / 100;
     for (const double offset : {-32, 0, 32}) {
         const double y = game.CH + offset * game.A;
-        canvas.rectangle({0, y - 10 * game.A, game.W * percent / 100, y + 10 * game.A}, paint);
+        canvas.rectangle({0, y - 10 * game.A, head, y + 10 * game.A}, paint);
     }
+    canvas.sprite(art::way_cart, static_cast<int>(cart), {head, game.CH}, {.scale = game.A});
     TextStyle style{
         .size = 40, .colour = colours::black, .align = Align::centre, .outline = 3, .outline_colour = colours::black};
     canvas.text(game.tr(caption), {game.CW, game.CH + 1}, style);

@@ -6,8 +6,12 @@
 
 namespace tw {
 
-/// The way there or back: three bars that cross the window as `percent` goes to 100, under a caption.
-void draw_walk_bars(const Game& game, Canvas& canvas, double percent, const Paint& paint, const Text& caption);
+/// The cart that leads the bars, and what it carries.
+enum class Cart { groceries, gems };
+
+/// The way there or back: three bars that cross the window as `percent` goes to 100, led by a cart, under a caption.
+void draw_walk_bars(const Game& game, Canvas& canvas, double percent, const Paint& paint, const Text& caption,
+                    Cart cart);
 
 /// The dark strip along the bottom of the window, with the coin balance on it.
 void draw_coin_footer(const Game& game, Canvas& canvas);

@@ -59,7 +59,7 @@ void ItemShop::run_bars(Canvas& canvas) {
     const double scale = std::max(game.AW, game.AH) / 2;
     canvas.sprite(plan_.way, 0, {game.CW, game.CH}, {.scale = {entering ? scale : -scale, scale}});
     draw_walk_bars(game, canvas, time_goto, {entering ? blue : colours::yellow, 0.5},
-                   entering ? text::STR_SHOP7 : text::STR_SHOP8);
+                   entering ? text::STR_SHOP7 : text::STR_SHOP8, Cart::groceries);
 }
 
 void ItemShop::run_shop(Canvas& canvas) {

@@ -112,7 +112,7 @@ void o_work_game::on_gui(Canvas& canvas) {
 void o_work_game::draw_walk(Canvas& canvas, double percent, Colour colour, const Text& caption) const {
     canvas.rectangle(canvas.window(), {colours::black});
     canvas.sprite(art::work_tunnel, 0, from_centre({0, 0}), {.scale = 2.1 * game.A});
-    draw_walk_bars(game, canvas, percent, {colour, 0.7}, caption);
+    draw_walk_bars(game, canvas, percent, {colour, 0.7}, caption, Cart::gems);
 }
 
 void o_work_game::run_workshop(Canvas& canvas) {
