@@ -17,8 +17,9 @@ constexpr WardrobePlan hat_menu{
     .titles = art::hat_menu_title,
     .english_title = 0,
     .icons_per_row = 9,
-    .first_icon = {120, 122},
-    .spacing = {70, 72},
+    // Four full rows end above the head of a pony that stands on the floor; the fifth holds two hats at the left.
+    .first_icon = {120, 114},
+    .spacing = {70, 64},
 };
 
 constexpr WardrobePlan clothes_menu{
