@@ -19,14 +19,6 @@ Owned<SDL_Texture> make_texture(SDL_Renderer* renderer, int width, int height) {
     return texture;
 }
 
-void upload(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* place, const void* pixels, int pitch) {
-    SDL_UpdateTexture(texture, place, pixels, pitch);
-    // OpenGL without shaders leaves texturing switched off after an upload, while SDL believes it on. A draw of nothing
-    // without a texture makes the next draw switch it on again.
-    const std::array<SDL_Vertex, 3> nothing{};
-    SDL_RenderGeometry(renderer, nullptr, nothing.data(), static_cast<int>(nothing.size()), nullptr, 0);
-}
-
 Patch Atlas::add(const SDL_Surface& picture) {
     // The picture's edge is repeated once all round, so that smoothing never reaches a neighbour.
     const int width = picture.w + 2, height = picture.h + 2;
@@ -43,7 +35,7 @@ Patch Atlas::add(const SDL_Surface& picture) {
     Shelf& shelf = shelf_for(width, height);
     const SDL_Rect place{shelf.filled, shelf.top, width, height};
     shelf.filled += width;
-    upload(renderer_, shelf.page, &place, padded.data(), width * 4);
+    SDL_UpdateTexture(shelf.page, &place, padded.data(), width * 4);
     const Rect inside{place.x + 1.0, place.y + 1.0, place.x + width - 1.0, place.y + height - 1.0};
     return {shelf.page, inside.scaled(1.0 / page_size)};
 }
@@ -65,7 +57,7 @@ void Atlas::add_page() {
     std::array<std::uint32_t, std::size_t{white_size} * white_size> white{};
     white.fill(0xffffffff);
     const SDL_Rect corner{0, 0, white_size, white_size};
-    upload(renderer_, pages_.back().get(), &corner, white.data(), white_size * 4);
+    SDL_UpdateTexture(pages_.back().get(), &corner, white.data(), white_size * 4);
     free_top_ = white_size;
 }
 

@@ -46,7 +46,5 @@ private:
 
 /// A smoothly scaled, blended RGBA texture.
 Owned<SDL_Texture> make_texture(SDL_Renderer* renderer, int width, int height);
-/// Writes RGBA bytes into `place` of the texture, or all of it.
-void upload(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* place, const void* pixels, int pitch);
 
 }  // namespace tw

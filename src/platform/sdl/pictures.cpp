@@ -117,7 +117,7 @@ void Pictures::load(const Sheet& sheet, Image& image) {
         return;
     }
     image.own_texture = make_texture(renderer_, surface->w, surface->h);
-    upload(renderer_, image.own_texture.get(), nullptr, surface->pixels, surface->pitch);
+    SDL_UpdateTexture(image.own_texture.get(), nullptr, surface->pixels, surface->pitch);
     image.picture.patch = {image.own_texture.get(), {0, 0, 1, 1}};
     large_.push_back(&image);
 }

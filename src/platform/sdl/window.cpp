@@ -15,8 +15,6 @@ constexpr double tallest_seen = 1080;
 struct Video {
     Video() {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        // The same pictures, and Mesa's software renderer draws them over twice as fast as through SDL's shaders.
-        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
