@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -20,6 +22,42 @@ constexpr double largest_enlargement = 1.08;  // of a level, before the next one
 Owned<SDL_Surface> as_rgba(Owned<SDL_Surface> surface) {
     if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
     return own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture");
+}
+
+/// Grows the shape in a picture's alpha by `reach` pixels all round, with an edge as smooth as the shape's own.
+void grow(SDL_Surface& picture, double reach) {
+    struct Offset {
+        int x, y;
+        double weight;
+    };
+    std::vector<Offset> offsets;  // nearest first, so that a pixel deep in the shape is settled at once
+    const int most = static_cast<int>(std::ceil(reach)) + 1;
+    for (int y = -most; y <= most; ++y) {
+        for (int x = -most; x <= most; ++x) {
+            const double weight = std::clamp(reach + 1 - std::hypot(x, y), 0.0, 1.0);
+            if (weight > 0) offsets.push_back({x, y, weight});
+        }
+    }
+    std::ranges::sort(offsets, std::ranges::greater{}, &Offset::weight);
+
+    auto* const bytes = static_cast<std::uint8_t*>(picture.pixels);
+    const auto alpha_at = [&](int x, int y) -> std::uint8_t& { return bytes[y * picture.pitch + x * 4 + 3]; };
+    std::vector<std::uint8_t> shape(static_cast<std::size_t>(picture.w) * picture.h);
+    for (int y = 0; y < picture.h; ++y) {
+        for (int x = 0; x < picture.w; ++x) shape[static_cast<std::size_t>(y) * picture.w + x] = alpha_at(x, y);
+    }
+    for (int y = 0; y < picture.h; ++y) {
+        for (int x = 0; x < picture.w; ++x) {
+            double best = 0;
+            for (const Offset& offset : offsets) {
+                if (offset.weight * 255 <= best) break;
+                const int from_x = x + offset.x, from_y = y + offset.y;
+                if (from_x < 0 || from_y < 0 || from_x >= picture.w || from_y >= picture.h) continue;
+                best = std::max(best, offset.weight * shape[static_cast<std::size_t>(from_y) * picture.w + from_x]);
+            }
+            alpha_at(x, y) = static_cast<std::uint8_t>(std::lround(best));
+        }
+    }
 }
 
 }  // namespace
@@ -60,21 +98,28 @@ const Picture& Pictures::frame(const Sheet& sheet, int frame, double scale) {
     return image.picture;
 }
 
-const Picture& Pictures::letter(char32_t letter, int size) {
-    const auto [entry, is_new] = letters_.try_emplace(std::uint64_t{letter} << 32 | static_cast<unsigned>(size));
+const Picture& Pictures::letter(char32_t letter, int size, double rim) {
+    const auto quarters = static_cast<std::uint64_t>(std::clamp(std::lround(rim * 4), 0L, 0xffffL));
+    const auto [entry, is_new] =
+        letters_.try_emplace(std::uint64_t{letter} << 32 | static_cast<std::uint64_t>(size) << 16 | quarters);
     if (!is_new) return entry->second;
 
     const auto [made, corner] = typeface_.render(letter, size);
     if (!made) return entry->second;
     const Owned<SDL_Surface> ink = as_rgba(Owned<SDL_Surface>(made));
-    // A clear margin keeps the edges of the letter smooth.
+    // A clear margin keeps the edges of the letter smooth, and leaves room for its rim.
+    const double reach = static_cast<double>(quarters) / 4;
+    const int margin = 1 + static_cast<int>(std::ceil(reach));
     const auto padded =
-        own(SDL_CreateRGBSurfaceWithFormat(0, ink->w + 2, ink->h + 2, 32, SDL_PIXELFORMAT_RGBA32), "draw a letter");
+        own(SDL_CreateRGBSurfaceWithFormat(0, ink->w + 2 * margin, ink->h + 2 * margin, 32, SDL_PIXELFORMAT_RGBA32),
+            "draw a letter");
     SDL_FillRect(padded.get(), nullptr, SDL_MapRGBA(padded->format, 255, 255, 255, 0));
     SDL_SetSurfaceBlendMode(ink.get(), SDL_BLENDMODE_NONE);
-    SDL_Rect inside{1, 1, ink->w, ink->h};
+    SDL_Rect inside{margin, margin, ink->w, ink->h};
     SDL_BlitSurface(ink.get(), nullptr, padded.get(), &inside);
-    return entry->second = {atlas_.add(*padded), Rect{-1, -1, ink->w + 1.0, ink->h + 1.0}.moved(corner)};
+    if (quarters > 0) grow(*padded, reach);
+    const double edge = margin;
+    return entry->second = {atlas_.add(*padded), Rect{-edge, -edge, ink->w + edge, ink->h + edge}.moved(corner)};
 }
 
 std::string Pictures::path_of(const Sheet& sheet) const {

@@ -28,7 +28,8 @@ public:
 
     /// `scale` is in screen pixels per unit of the sheet. Throws when the sheet's file is missing or damaged.
     const Picture& frame(const Sheet& sheet, int frame, double scale);
-    const Picture& letter(char32_t letter, int size);
+    /// With a `rim` above 0, in pixels of `size`, the letter's shape grown by that much, to be drawn beneath it.
+    const Picture& letter(char32_t letter, int size, double rim = 0);
     Patch white(SDL_Texture* preferred) { return atlas_.white(preferred); }
 
 private:

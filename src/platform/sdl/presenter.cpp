@@ -124,21 +124,20 @@ void Presenter::paint(const TriangleDraw& triangle) {
 void Presenter::paint(const TextDraw& draw) {
     const TextStyle& style = draw.style;
     const SetText text = set_text(draw.text, draw.at, style, typeface_);
-    if (style.outline > 0) {
-        // The copies that make up the rim overlap, so each is fainter than the text that they fade with.
-        const SDL_Color rim = rgba(style.outline_colour, std::pow(style.alpha, 3));
-        for (int angle = 0; angle < 360; angle += 30) paint_letters(text, polar(style.outline, angle), rim);
-    }
-    paint_letters(text, {}, rgba(style.colour, style.alpha));
+    // Every rim goes beneath all the letters, so that no letter's rim covers its neighbour.
+    if (style.outline > 0 && text.size > 0)
+        paint_letters(text, style.outline / text.size, rgba(style.outline_colour, style.alpha));
+    paint_letters(text, 0, rgba(style.colour, style.alpha));
 }
 
-void Presenter::paint_letters(const SetText& text, Vec2 shift, SDL_Color colour) {
+/// `rim` is in ems.
+void Presenter::paint_letters(const SetText& text, double rim, SDL_Color colour) {
     const double shown = text.size * layer_scale_;
     const int size = raster_size(shown);
     for (const SetText::Line& line : text.lines) {
-        Vec2 pen = to_screen(line.pen + shift);
+        Vec2 pen = to_screen(line.pen);
         for (const char32_t letter : line.letters) {
-            const Picture& picture = pictures_.letter(letter, size);
+            const Picture& picture = pictures_.letter(letter, size, rim * size);
             if (letter != U' ') quad(picture.patch, corners_of(picture.box.scaled(shown / size).moved(pen)), colour);
             pen.x += typeface_.advance(letter) * shown;
         }

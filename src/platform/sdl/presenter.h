@@ -25,7 +25,7 @@ private:
     void paint(const LineDraw& line);
     void paint(const TriangleDraw& triangle);
     void paint(const TextDraw& text);
-    void paint_letters(const SetText& text, Vec2 shift, SDL_Color colour);
+    void paint_letters(const SetText& text, double rim, SDL_Color colour);
 
     Vec2 to_screen(Vec2 point) const { return (point - layer_corner_) * layer_scale_; }
     void quad(const Patch& patch, const std::array<Vec2, 4>& corners, SDL_Color colour, bool blend = true);
