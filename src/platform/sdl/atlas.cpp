@@ -12,8 +12,8 @@ constexpr int white_size = 4;  // in the top left corner of every page
 }  // namespace
 
 Owned<SDL_Texture> make_texture(SDL_Renderer* renderer, int width, int height) {
-    auto texture = own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
-                       "make a texture");
+    auto texture =
+        own(SDL_CreateTexture(renderer, pixel_format, SDL_TEXTUREACCESS_STATIC, width, height), "make a texture");
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
@@ -41,23 +41,27 @@ Patch Atlas::add(const SDL_Surface& picture) {
 }
 
 Patch Atlas::white(SDL_Texture* preferred) {
-    if (pages_.empty()) add_page();
+    if (in_use_ == 0) add_page();
     const bool is_page = std::ranges::any_of(pages_, [&](const auto& page) { return page.get() == preferred; });
     constexpr double middle = white_size / 2.0 / page_size;
     return {is_page ? preferred : pages_.front().get(), {middle, middle, middle, middle}};
 }
 
-void Atlas::clear() {
+void Atlas::clear(int pages_kept) {
     shelves_.clear();
-    pages_.clear();
+    in_use_ = 0;
+    if (std::ssize(pages_) > pages_kept) pages_.resize(static_cast<std::size_t>(std::max(pages_kept, 0)));
 }
 
 void Atlas::add_page() {
-    pages_.push_back(make_texture(renderer_, page_size, page_size));
-    std::array<std::uint32_t, std::size_t{white_size} * white_size> white{};
-    white.fill(0xffffffff);
-    const SDL_Rect corner{0, 0, white_size, white_size};
-    SDL_UpdateTexture(pages_.back().get(), &corner, white.data(), white_size * 4);
+    if (in_use_ == std::ssize(pages_)) {
+        pages_.push_back(make_texture(renderer_, page_size, page_size));
+        std::array<std::uint32_t, std::size_t{white_size} * white_size> white{};
+        white.fill(0xffffffff);
+        const SDL_Rect corner{0, 0, white_size, white_size};
+        SDL_UpdateTexture(pages_.back().get(), &corner, white.data(), white_size * 4);
+    }
+    ++in_use_;
     free_top_ = white_size;
 }
 
@@ -67,8 +71,8 @@ Atlas::Shelf& Atlas::shelf_for(int width, int height) {
         if (snug && shelf.filled + width <= page_size) return shelf;
     }
     height = (height + 7) / 8 * 8;
-    if (pages_.empty() || free_top_ + height > page_size) add_page();
-    shelves_.push_back({pages_.back().get(), free_top_, height, 0});
+    if (in_use_ == 0 || free_top_ + height > page_size) add_page();
+    shelves_.push_back({pages_[static_cast<std::size_t>(in_use_ - 1)].get(), free_top_, height, 0});
     free_top_ += height;
     return shelves_.back();
 }

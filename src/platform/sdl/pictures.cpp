@@ -15,13 +15,13 @@
 namespace tw {
 namespace {
 
-constexpr int most_atlas_pages = 5;
+constexpr int most_atlas_pages = 3;
 constexpr int frames_kept_unused = 60;
 constexpr double largest_enlargement = 1.08;  // of a level, before the next one up is taken instead
 
-Owned<SDL_Surface> as_rgba(Owned<SDL_Surface> surface) {
-    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-    return own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture");
+Owned<SDL_Surface> in_pixel_format(Owned<SDL_Surface> surface) {
+    if (surface->format->format == pixel_format) return surface;
+    return own(SDL_ConvertSurfaceFormat(surface.get(), pixel_format, 0), "convert a picture");
 }
 
 /// Grows the shape in a picture's alpha by `reach` pixels all round, with an edge as smooth as the shape's own.
@@ -76,7 +76,11 @@ void Pictures::tidy(int era) {
         large_.clear();
         sheets_.clear();
         letters_.clear();
-        atlas_.clear();
+        atlas_.clear(most_atlas_pages);
+        // The renderer holds on to the last page drawn from until it draws something else. Drawing a point outside the
+        // window lets it go now, so that what the last room drew from is given back before the next room is loaded.
+        SDL_RenderDrawPoint(renderer_, -1, -1);
+        SDL_RenderFlush(renderer_);
     }
     std::erase_if(large_, [&](Image* image) {
         if (clock_ - image->last_drawn < frames_kept_unused) return false;
@@ -106,13 +110,12 @@ const Picture& Pictures::letter(char32_t letter, int size, double rim) {
 
     const auto [made, corner] = typeface_.render(letter, size);
     if (!made) return entry->second;
-    const Owned<SDL_Surface> ink = as_rgba(Owned<SDL_Surface>(made));
+    const Owned<SDL_Surface> ink = in_pixel_format(Owned<SDL_Surface>(made));
     // A clear margin keeps the edges of the letter smooth, and leaves room for its rim.
     const double reach = static_cast<double>(quarters) / 4;
     const int margin = 1 + static_cast<int>(std::ceil(reach));
-    const auto padded =
-        own(SDL_CreateRGBSurfaceWithFormat(0, ink->w + 2 * margin, ink->h + 2 * margin, 32, SDL_PIXELFORMAT_RGBA32),
-            "draw a letter");
+    const auto padded = own(
+        SDL_CreateRGBSurfaceWithFormat(0, ink->w + 2 * margin, ink->h + 2 * margin, 32, pixel_format), "draw a letter");
     SDL_FillRect(padded.get(), nullptr, SDL_MapRGBA(padded->format, 255, 255, 255, 0));
     SDL_SetSurfaceBlendMode(ink.get(), SDL_BLENDMODE_NONE);
     SDL_Rect inside{margin, margin, ink->w, ink->h};
@@ -153,8 +156,8 @@ void Pictures::load(const Sheet& sheet, Image& image) {
     std::ifstream file(path_of(sheet), std::ios::binary);
     file.seekg(static_cast<std::streamoff>(image.offset)).read(png.data(), std::ssize(png));
     const Owned<SDL_Surface> surface =
-        as_rgba(own(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"),
-                    "read " + path_of(sheet)));
+        in_pixel_format(own(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"),
+                            "read " + path_of(sheet)));
 
     if (std::max(surface->w, surface->h) <= Atlas::largest_side) {
         image.picture.patch = atlas_.add(*surface);

@@ -48,35 +48,55 @@ int Presenter::paint(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     screen_ = {0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const auto each_draw = [&](const auto& visit) {
+        for (const auto& [layer, view] : {std::pair{&list.world, list.view}, std::pair{&list.gui, View{}}}) {
+            layer_corner_ = view.corner;
+            layer_scale_ = height / list.window.y / view.zoom;
+            for (const Draw& draw : *layer) std::visit(visit, draw);
+        }
+    };
+    // Whatever is new is loaded before anything is drawn. Loading it onto a page that the frame has already drawn
+    // from would have to wait until the drawing so far is done.
+    each_draw([this](const auto& what) { load(what); });
     SDL_SetRenderDrawColor(renderer_, list.background.r, list.background.g, list.background.b, 255);
     SDL_RenderClear(renderer_);
-
-    const auto paint_layer = [&](const std::vector<Draw>& layer, const View& view) {
-        layer_corner_ = view.corner;
-        layer_scale_ = height / list.window.y / view.zoom;
-        for (const Draw& draw : layer) std::visit([this](const auto& what) { paint(what); }, draw);
-    };
-    paint_layer(list.world, list.view);
-    paint_layer(list.gui, View{});
+    each_draw([this](const auto& what) { paint(what); });
     flush();
     return batches_;
 }
 
-void Presenter::paint(const SpriteDraw& sprite) {
+Presenter::Placement Presenter::place(const SpriteDraw& sprite) const {
     const Look& look = sprite.look;
-    const Vec2 origin = to_screen(sprite.at);
     const Vec2 unit = look.angle == 0 ? Vec2{1, 0} : polar(1, look.angle);
-    const Vec2 across = unit * (look.scale.x * layer_scale_);
-    const Vec2 down = Vec2{-unit.y, unit.x} * (look.scale.y * layer_scale_);
-    const auto placed = [&](const Rect& box) {
-        std::array<Vec2, 4> corners = corners_of(box);
-        for (Vec2& corner : corners) corner = origin + across * corner.x + down * corner.y;
-        return corners;
-    };
-    if (!bounds_of(placed(sprite.sheet->bounds(sprite.frame))).overlaps(screen_)) return;
+    return {to_screen(sprite.at), unit * (look.scale.x * layer_scale_),
+            Vec2{-unit.y, unit.x} * (look.scale.y * layer_scale_)};
+}
 
-    const Picture& picture = pictures_.frame(*sprite.sheet, sprite.frame, std::max(across.length(), down.length()));
-    quad(picture.patch, placed(picture.box), rgba(look.tint, look.alpha), !picture.opaque || look.alpha < 1);
+std::array<Vec2, 4> Presenter::Placement::corners(const Rect& box) const {
+    std::array<Vec2, 4> corners = corners_of(box);
+    for (Vec2& corner : corners) corner = origin + across * corner.x + down * corner.y;
+    return corners;
+}
+
+const Picture* Presenter::picture_of(const SpriteDraw& sprite, const Placement& placed) {
+    if (!bounds_of(placed.corners(sprite.sheet->bounds(sprite.frame))).overlaps(screen_)) return nullptr;
+    return &pictures_.frame(*sprite.sheet, sprite.frame, std::max(placed.across.length(), placed.down.length()));
+}
+
+void Presenter::load(const SpriteDraw& sprite) {
+    picture_of(sprite, place(sprite));
+}
+
+void Presenter::load(const TextDraw& draw) {
+    each_letter(draw, [](const Picture&, const std::array<Vec2, 4>&, SDL_Color) {});
+}
+
+void Presenter::paint(const SpriteDraw& sprite) {
+    const Placement placed = place(sprite);
+    const Picture* picture = picture_of(sprite, placed);
+    if (!picture) return;
+    const Look& look = sprite.look;
+    quad(picture->patch, placed.corners(picture->box), rgba(look.tint, look.alpha), !picture->opaque || look.alpha < 1);
 }
 
 void Presenter::paint(const BoxDraw& draw) {
@@ -122,26 +142,30 @@ void Presenter::paint(const TriangleDraw& triangle) {
 }
 
 void Presenter::paint(const TextDraw& draw) {
-    const TextStyle& style = draw.style;
-    const SetText text = set_text(draw.text, draw.at, style, typeface_);
-    // Every rim goes beneath all the letters, so that no letter's rim covers its neighbour.
-    if (style.outline > 0 && text.size > 0)
-        paint_letters(text, style.outline / text.size, rgba(style.outline_colour, style.alpha));
-    paint_letters(text, 0, rgba(style.colour, style.alpha));
+    each_letter(draw, [this](const Picture& picture, const std::array<Vec2, 4>& corners, SDL_Color colour) {
+        quad(picture.patch, corners, colour);
+    });
 }
 
-/// `rim` is in ems.
-void Presenter::paint_letters(const SetText& text, double rim, SDL_Color colour) {
+template <class Use>
+void Presenter::each_letter(const TextDraw& draw, const Use& use) {
+    const TextStyle& style = draw.style;
+    const SetText text = set_text(draw.text, draw.at, style, typeface_);
     const double shown = text.size * layer_scale_;
     const int size = raster_size(shown);
-    for (const SetText::Line& line : text.lines) {
-        Vec2 pen = to_screen(line.pen);
-        for (const char32_t letter : line.letters) {
-            const Picture& picture = pictures_.letter(letter, size, rim * size);
-            if (letter != U' ') quad(picture.patch, corners_of(picture.box.scaled(shown / size).moved(pen)), colour);
-            pen.x += typeface_.advance(letter) * shown;
+    const auto each_in = [&](double rim, SDL_Color colour) {  // `rim` is in ems
+        for (const SetText::Line& line : text.lines) {
+            Vec2 pen = to_screen(line.pen);
+            for (const char32_t letter : line.letters) {
+                const Picture& picture = pictures_.letter(letter, size, rim * size);
+                if (letter != U' ') use(picture, corners_of(picture.box.scaled(shown / size).moved(pen)), colour);
+                pen.x += typeface_.advance(letter) * shown;
+            }
         }
-    }
+    };
+    // Every rim goes beneath all the letters, so that no letter's rim covers its neighbour.
+    if (style.outline > 0 && text.size > 0) each_in(style.outline / text.size, rgba(style.outline_colour, style.alpha));
+    each_in(0, rgba(style.colour, style.alpha));
 }
 
 void Presenter::quad(const Patch& patch, const std::array<Vec2, 4>& corners, SDL_Color colour, bool blend) {

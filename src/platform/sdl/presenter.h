@@ -19,13 +19,28 @@ public:
     int paint(const DrawList& list);
 
 private:
+    /// Where a sprite's frame lands on the screen: `origin + across * x + down * y` for a point of its sheet.
+    struct Placement {
+        Vec2 origin, across, down;
+        std::array<Vec2, 4> corners(const Rect& box) const;
+    };
+    Placement place(const SpriteDraw& sprite) const;
+    /// The sprite's frame at the size at which it is shown; none when it is off the screen.
+    const Picture* picture_of(const SpriteDraw& sprite, const Placement& placed);
+
+    void load(const SpriteDraw& sprite);
+    void load(const TextDraw& text);
+    void load(const auto& /*shape*/) {}
+
     void paint(const SpriteDraw& sprite);
     void paint(const BoxDraw& box);
     void paint(const GradientDraw& gradient);
     void paint(const LineDraw& line);
     void paint(const TriangleDraw& triangle);
     void paint(const TextDraw& text);
-    void paint_letters(const SetText& text, double rim, SDL_Color colour);
+    /// Calls `use(picture, corners, colour)` for each letter to be drawn: first for every rim, then for the letters.
+    template <class Use>
+    void each_letter(const TextDraw& text, const Use& use);
 
     Vec2 to_screen(Vec2 point) const { return (point - layer_corner_) * layer_scale_; }
     void quad(const Patch& patch, const std::array<Vec2, 4>& corners, SDL_Color colour, bool blend = true);
