@@ -28,8 +28,9 @@ constexpr WardrobePlan clothes_menu{
     .titles = art::spr_ui_clothselector,
     .english_title = 1,
     .icons_per_row = 8,
-    .first_icon = {127, 134},
-    .spacing = {78, 86},
+    // The hat menu's rows, eight to a row about the middle: the fourth ends above the wearer's head too.
+    .first_icon = {155, 114},
+    .spacing = {70, 64},
 };
 
 }  // namespace
