@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "house/hose.h"
@@ -86,8 +87,12 @@ void measure_frames() {
            fmt::format("{:.0f} us, {:.2f} times the above", fifty.frame * 1e6, fifty.frame / ten.frame), "5.5 times");
 }
 
+/// Each frame is timed from the start of its step to the end of its showing, without waiting for the display: under
+/// Xvfb that wait is a timer that runs a little fast or slow, and it would make frames that took half their time look
+/// late. So a frame is late when its own work takes more than a sixtieth of a second.
 void measure_drawing() {
     constexpr int frames = 600;
+    setenv("SDL_RENDER_VSYNC", "0", 1);  // read by the window as it opens
     const Typeface typeface(ASSETS_DIR);
     Window window(ASSETS_DIR, typeface, Vec2{1280, 800});
     Play play;
@@ -99,22 +104,23 @@ void measure_drawing() {
 
     play.move_to(play.in_window(play.game().first<o_home_hoseHEAD>()->pos));
     play.press();
-    play.frames(60);
+    const auto show_frame = [&] {
+        play.frames();
+        window.paint(play.picture());
+        window.show();
+    };
+    for (int frame = 0; frame < 60; ++frame) show_frame();  // the spray reaches the ponies, and its pictures load
     double taken = 0, slowest = 0;
     int late = 0;
     for (int frame = 0; frame < frames; ++frame) {
-        const double frame_taken = seconds_taken([&] {
-            play.frames();
-            window.paint(play.picture());
-            window.show();
-        });
+        const double frame_taken = seconds_taken(show_frame);
         taken += frame_taken;
         slowest = std::max(slowest, frame_taken);
         late += frame_taken > 1.0 / 60 ? 1 : 0;
     }
     const bool spraying = play.game().first<o_home_hoseHEAD>()->held();
     report("the same with the hose running, software renderer",
-           spraying ? fmt::format("{:.0f} frames a second, {} of {} late, slowest {:.0f} ms", frames / taken, late,
+           spraying ? fmt::format("{:.0f} frames a second, {} of {} late, slowest {:.1f} ms", frames / taken, late,
                                   frames, slowest * 1e3)
                     : "THE HOSE WAS DROPPED",
            "60, none late");

@@ -19,6 +19,11 @@ Owned<SDL_Texture> make_texture(SDL_Renderer* renderer, int width, int height) {
     return texture;
 }
 
+Atlas::Atlas(SDL_Renderer* renderer, int spare_pages) : renderer_(renderer) {
+    for (int page = 0; page < spare_pages; ++page) add_page();
+    clear(spare_pages);
+}
+
 Patch Atlas::add(const SDL_Surface& picture) {
     // The picture's edge is repeated once all round, so that smoothing never reaches a neighbour.
     const int width = picture.w + 2, height = picture.h + 2;

@@ -23,7 +23,8 @@ public:
     static constexpr int page_size = 2048;
     static constexpr int largest_side = 512;
 
-    explicit Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// Makes `spare_pages` pages at once: making one later would cost the frame that needs it about a frame's time.
+    Atlas(SDL_Renderer* renderer, int spare_pages);
 
     /// The surface is in `pixel_format`.
     Patch add(const SDL_Surface& picture);

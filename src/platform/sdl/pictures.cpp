@@ -16,6 +16,7 @@ namespace tw {
 namespace {
 
 constexpr int most_atlas_pages = 3;
+constexpr int atlas_pages_made_at_start = 2;  // what the home with a crowd of ponies needs
 constexpr int frames_kept_unused = 60;
 constexpr double largest_enlargement = 1.08;  // of a level, before the next one up is taken instead
 
@@ -63,7 +64,10 @@ void grow(SDL_Surface& picture, double reach) {
 }  // namespace
 
 Pictures::Pictures(SDL_Renderer* renderer, std::string assets, const Typeface& typeface)
-    : renderer_(renderer), assets_(std::move(assets)), typeface_(typeface), atlas_(renderer) {
+    : renderer_(renderer),
+      assets_(std::move(assets)),
+      typeface_(typeface),
+      atlas_(renderer, atlas_pages_made_at_start) {
 #ifdef __GLIBC__
     // Otherwise the allocator learns from the first backdrop to keep blocks of that size, and never gives them back.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
