@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "house/hose.h"
 #include "platform/audio/openal_speaker.h"
@@ -31,7 +32,7 @@ double seconds_taken(Work work) {
 }
 
 void report(std::string_view what, const std::string& measured, std::string_view target) {
-    fmt::print("{:<52}{:<52}target: {}\n", what, measured, target);
+    fmt::print("{:<52}{:<62}target: {}\n", what, measured, target);
 }
 
 double resident_megabytes() {
@@ -89,7 +90,8 @@ void measure_frames() {
 
 /// Each frame is timed from the start of its step to the end of its showing, without waiting for the display: under
 /// Xvfb that wait is a timer that runs a little fast or slow, and it would make frames that took half their time look
-/// late. So a frame is late when its own work takes more than a sixtieth of a second.
+/// late. So the figures are the frames' own work, and a frame is late when that takes more than a sixtieth of a
+/// second. The software renderer draws on a thread for each core, so the count of cores goes with them.
 void measure_drawing() {
     constexpr int frames = 600;
     setenv("SDL_RENDER_VSYNC", "0", 1);  // read by the window as it opens
@@ -99,17 +101,16 @@ void measure_drawing() {
     start_crowded_home(play, 10);
     play.game().pony_captured = nullptr;
     play.game().camera.x = 4000;
-    play.frames();
-    report("draw calls, 10 ponies", std::to_string(window.paint(play.picture())), "60");
-
-    play.move_to(play.in_window(play.game().first<o_home_hoseHEAD>()->pos));
-    play.press();
     const auto show_frame = [&] {
         play.frames();
         window.paint(play.picture());
         window.show();
     };
-    for (int frame = 0; frame < 60; ++frame) show_frame();  // the spray reaches the ponies, and its pictures load
+    for (int frame = 0; frame < 60; ++frame) show_frame();  // the player looks at the home before taking the hose
+    report("draw calls, 10 ponies", std::to_string(window.paint(play.picture())), "60");
+
+    play.move_to(play.in_window(play.game().first<o_home_hoseHEAD>()->pos));
+    play.press();
     double taken = 0, slowest = 0;
     int late = 0;
     for (int frame = 0; frame < frames; ++frame) {
@@ -119,11 +120,13 @@ void measure_drawing() {
         late += frame_taken > 1.0 / 60 ? 1 : 0;
     }
     const bool spraying = play.game().first<o_home_hoseHEAD>()->held();
+    const char* threads = std::getenv("LP_NUM_THREADS");
     report("the same with the hose running, software renderer",
-           spraying ? fmt::format("{:.0f} frames a second, {} of {} late, slowest {:.1f} ms", frames / taken, late,
-                                  frames, slowest * 1e3)
+           spraying ? fmt::format("{:.1f} ms a frame, slowest {:.1f} ms, {} of {} late, {} threads",
+                                  taken / frames * 1e3, slowest * 1e3, late, frames,
+                                  threads ? threads : std::to_string(std::thread::hardware_concurrency()))
                     : "THE HOSE WAS DROPPED",
-           "60, none late");
+           "60 frames a second, none late");
 }
 
 /// The game on its real adapters, waits for the drive included, as the program puts it together.
