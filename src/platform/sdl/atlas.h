@@ -35,7 +35,7 @@ public:
     int pages() const { return in_use_; }
     /// Forgets every picture. Up to `pages_kept` pages are kept for the pictures to come, since a new page takes
     /// about a frame to make.
-    void clear(int pages_kept = 0);
+    void clear(int pages_kept);
 
 private:
     struct Shelf {
