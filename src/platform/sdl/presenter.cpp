@@ -43,26 +43,18 @@ Presenter::Presenter(SDL_Renderer* renderer, const std::string& assets, const Ty
 int Presenter::paint(const DrawList& list) {
     pictures_.tidy(list.texture_era);
     texture_ = nullptr;
-    batches_ = 0;
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     screen_ = {0, 0, static_cast<double>(width), static_cast<double>(height)};
-    const auto each_draw = [&](const auto& visit) {
-        for (const auto& [layer, view] : {std::pair{&list.world, list.view}, std::pair{&list.gui, View{}}}) {
-            layer_corner_ = view.corner;
-            layer_scale_ = height / list.window.y / view.zoom;
-            for (const Draw& draw : *layer) std::visit(visit, draw);
-        }
-    };
-    // Whatever is new is loaded before anything is drawn. Loading it onto a page that the frame has already drawn
-    // from would have to wait until the drawing so far is done.
-    each_draw([this](const auto& what) { load(what); });
     SDL_SetRenderDrawColor(renderer_, list.background.r, list.background.g, list.background.b, 255);
     SDL_RenderClear(renderer_);
-    each_draw([this](const auto& what) { paint(what); });
-    flush();
-    return batches_;
+    for (const auto& [layer, view] : {std::pair{&list.world, list.view}, std::pair{&list.gui, View{}}}) {
+        layer_corner_ = view.corner;
+        layer_scale_ = height / list.window.y / view.zoom;
+        for (const Draw& draw : *layer) std::visit([this](const auto& what) { paint(what); }, draw);
+    }
+    return send();
 }
 
 Presenter::Placement Presenter::place(const SpriteDraw& sprite) const {
@@ -81,14 +73,6 @@ std::array<Vec2, 4> Presenter::Placement::corners(const Rect& box) const {
 const Picture* Presenter::picture_of(const SpriteDraw& sprite, const Placement& placed) {
     if (!bounds_of(placed.corners(sprite.sheet->bounds(sprite.frame))).overlaps(screen_)) return nullptr;
     return &pictures_.frame(*sprite.sheet, sprite.frame, std::max(placed.across.length(), placed.down.length()));
-}
-
-void Presenter::load(const SpriteDraw& sprite) {
-    picture_of(sprite, place(sprite));
-}
-
-void Presenter::load(const TextDraw& draw) {
-    each_letter(draw, [](const Picture&, const std::array<Vec2, 4>&, SDL_Color) {});
 }
 
 void Presenter::paint(const SpriteDraw& sprite) {
@@ -142,30 +126,26 @@ void Presenter::paint(const TriangleDraw& triangle) {
 }
 
 void Presenter::paint(const TextDraw& draw) {
-    each_letter(draw, [this](const Picture& picture, const std::array<Vec2, 4>& corners, SDL_Color colour) {
-        quad(picture.patch, corners, colour);
-    });
-}
-
-template <class Use>
-void Presenter::each_letter(const TextDraw& draw, const Use& use) {
     const TextStyle& style = draw.style;
     const SetText text = set_text(draw.text, draw.at, style, typeface_);
+    // Every rim goes beneath all the letters, so that no letter's rim covers its neighbour.
+    if (style.outline > 0 && text.size > 0)
+        paint_letters(text, style.outline / text.size, rgba(style.outline_colour, style.alpha));
+    paint_letters(text, 0, rgba(style.colour, style.alpha));
+}
+
+/// `rim` is in ems.
+void Presenter::paint_letters(const SetText& text, double rim, SDL_Color colour) {
     const double shown = text.size * layer_scale_;
     const int size = raster_size(shown);
-    const auto each_in = [&](double rim, SDL_Color colour) {  // `rim` is in ems
-        for (const SetText::Line& line : text.lines) {
-            Vec2 pen = to_screen(line.pen);
-            for (const char32_t letter : line.letters) {
-                const Picture& picture = pictures_.letter(letter, size, rim * size);
-                if (letter != U' ') use(picture, corners_of(picture.box.scaled(shown / size).moved(pen)), colour);
-                pen.x += typeface_.advance(letter) * shown;
-            }
+    for (const SetText::Line& line : text.lines) {
+        Vec2 pen = to_screen(line.pen);
+        for (const char32_t letter : line.letters) {
+            const Picture& picture = pictures_.letter(letter, size, rim * size);
+            if (letter != U' ') quad(picture.patch, corners_of(picture.box.scaled(shown / size).moved(pen)), colour);
+            pen.x += typeface_.advance(letter) * shown;
         }
-    };
-    // Every rim goes beneath all the letters, so that no letter's rim covers its neighbour.
-    if (style.outline > 0 && text.size > 0) each_in(style.outline / text.size, rgba(style.outline_colour, style.alpha));
-    each_in(0, rgba(style.colour, style.alpha));
+    }
 }
 
 void Presenter::quad(const Patch& patch, const std::array<Vec2, 4>& corners, SDL_Color colour, bool blend) {
@@ -205,7 +185,8 @@ void Presenter::polygon(std::span<const Vec2> corners, const Paint& paint) {
 }
 
 void Presenter::use(SDL_Texture* texture, bool blend) {
-    if (texture != texture_ || blend != blend_) flush();
+    if (texture == texture_ && blend == blend_) return;
+    end_batch();
     texture_ = texture;
     blend_ = blend;
 }
@@ -215,14 +196,27 @@ void Presenter::vertex(Vec2 at, Vec2 uv, SDL_Color colour) {
     vertices_.push_back({point(at), colour, point(uv)});
 }
 
-void Presenter::flush() {
-    if (indices_.empty()) return;
-    SDL_SetTextureBlendMode(texture_, blend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+void Presenter::end_batch() {
+    const int first = batches_.empty() ? 0 : batches_.back().first + batches_.back().count;
+    const int count = static_cast<int>(indices_.size()) - first;
+    if (count > 0) batches_.push_back({texture_, blend_, first, count});
+}
+
+/// Nothing reaches the renderer before the whole frame is laid out. So every picture that the frame shows for the
+/// first time is loaded before the drawing starts: loading one onto a page that the frame has already drawn from
+/// would have to wait for the drawing so far.
+int Presenter::send() {
+    end_batch();
+    for (const Batch& batch : batches_) {
+        SDL_SetTextureBlendMode(batch.texture, batch.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, batch.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           &indices_[static_cast<std::size_t>(batch.first)], batch.count);
+    }
+    const int sent = static_cast<int>(batches_.size());
+    batches_.clear();
     vertices_.clear();
     indices_.clear();
-    ++batches_;
+    return sent;
 }
 
 }  // namespace tw

@@ -28,26 +28,22 @@ private:
     /// The sprite's frame at the size at which it is shown; none when it is off the screen.
     const Picture* picture_of(const SpriteDraw& sprite, const Placement& placed);
 
-    void load(const SpriteDraw& sprite);
-    void load(const TextDraw& text);
-    void load(const auto& /*shape*/) {}
-
     void paint(const SpriteDraw& sprite);
     void paint(const BoxDraw& box);
     void paint(const GradientDraw& gradient);
     void paint(const LineDraw& line);
     void paint(const TriangleDraw& triangle);
     void paint(const TextDraw& text);
-    /// Calls `use(picture, corners, colour)` for each letter to be drawn: first for every rim, then for the letters.
-    template <class Use>
-    void each_letter(const TextDraw& text, const Use& use);
+    void paint_letters(const SetText& text, double rim, SDL_Color colour);
 
     Vec2 to_screen(Vec2 point) const { return (point - layer_corner_) * layer_scale_; }
     void quad(const Patch& patch, const std::array<Vec2, 4>& corners, SDL_Color colour, bool blend = true);
     void polygon(std::span<const Vec2> corners, const Paint& paint);
     void use(SDL_Texture* texture, bool blend);
     void vertex(Vec2 at, Vec2 uv, SDL_Color colour);
-    void flush();
+    void end_batch();
+    /// Hands the frame's batches to the renderer, and gives their number.
+    int send();
 
     SDL_Renderer* renderer_;
     const Typeface& typeface_;
@@ -57,11 +53,17 @@ private:
     Vec2 layer_corner_;
     double layer_scale_ = 1;
 
-    SDL_Texture* texture_ = nullptr;
+    /// A run of the frame's triangles that share a texture and a blend.
+    struct Batch {
+        SDL_Texture* texture;
+        bool blend;
+        int first, count;  // in `indices_`
+    };
+    SDL_Texture* texture_ = nullptr;  // of the batch being laid out
     bool blend_ = true;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    int batches_ = 0;
+    std::vector<Batch> batches_;
 };
 
 }  // namespace tw
