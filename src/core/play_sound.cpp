@@ -7,13 +7,13 @@ constexpr double full_volume_range = 256;
 
 void play(Game& game, Playback playback, Variants among) {
     playback.variant = among.first + game.random.whole(0, among.count - 1);
-    game.audio.play(playback);
+    game.audio.play(playback, game.enable_sounds);
 }
 
 }  // namespace
 
 void SND_play_global(Game& game, const Sound& sound, double pitch) {
-    if (game.enable_sounds) play(game, {.sound = &sound, .pitch = pitch}, {.count = sound.variants()});
+    play(game, {.sound = &sound, .pitch = pitch}, {.count = sound.variants()});
 }
 
 void SND_play_pony(const Object& caller, const Sound& sound, double extra_range, double pitch) {
@@ -22,8 +22,7 @@ void SND_play_pony(const Object& caller, const Sound& sound, double extra_range,
 
 void SND_play_pony(const Object& caller, const Sound& sound, double extra_range, double pitch, Variants among) {
     Game& game = caller.game;
-    if (!game.enable_sounds) return;
-    game.audio.place_listener(game.camera);
+    if (game.enable_sounds) game.audio.place_listener(game.camera);
     const SoundSource source{caller.pos, full_volume_range, full_volume_range + extra_range};
     play(game, {.sound = &sound, .pitch = pitch, .source = source}, among);
 }

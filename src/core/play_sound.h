@@ -4,7 +4,8 @@
 
 namespace tw {
 
-// Both play one of the sound's variants, picked at random, and both are silent while sounds are switched off.
+// Both play one of the sound's variants, picked at random. While sounds are switched off nothing is heard, but the
+// sound still counts as playing for its length, so that what waits for it keeps the same pace either way.
 
 void SND_play_global(Game& game, const Sound& sound, double pitch = 1);
 

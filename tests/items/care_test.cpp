@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "item_play.h"
 #include "items/crumbs.h"
 #include "items/mouth_items.h"
+#include "pony/particles.h"
 #include "sounds.h"
 
 // Caring for a pony as a player does it: from the inventory to the pony, with the pointer alone.
@@ -115,6 +118,35 @@ TEST(Scrub, NeedsAMovingHandAndWaitsForItsSound) {
     play.rub_until([] { return false; }, 120);
     EXPECT_GE(play.heard(sfx::SoundShoosh) - before, 5);
     EXPECT_LE(play.heard(sfx::SoundShoosh) - before, 20);
+}
+
+TEST(Scrub, KeepsThePaceOfItsSoundWhenSoundsAreOff) {
+    const auto scrubs_in_two_seconds = [](bool sounds) {
+        ItemPlay play;
+        play.game().enable_sounds = sounds;
+        play.grab(play.lay(Stock::misc_soap));
+        play.carry_to_pony();
+        // Each scrub of the soap blows one burst of bubbles.
+        std::vector<Handle<o_part_soap>> seen;
+        const auto new_bursts = [&] {
+            int count = 0;
+            for (o_part_soap& burst : play.game().all<o_part_soap>()) {
+                if (std::ranges::any_of(seen, [&](const auto& old) { return old == &burst; })) continue;
+                seen.emplace_back(&burst);
+                ++count;
+            }
+            return count;
+        };
+        new_bursts();
+        int scrubs = 0;
+        play.rub_until([&] { return (scrubs += new_bursts(), false); }, seconds(2));
+        EXPECT_EQ(play.heard(sfx::SoundShoosh) > 0, sounds);
+        return scrubs;
+    };
+    const int heard = scrubs_in_two_seconds(true);
+    EXPECT_GE(heard, 10);
+    EXPECT_LE(heard, 40);
+    EXPECT_EQ(scrubs_in_two_seconds(false), heard);
 }
 
 TEST(MouthItem, IsOnlyGivenCloseToAnEmptyMouthThatFacesThePlayer) {

@@ -12,11 +12,11 @@ void Audio::begin_frame() {
     std::erase_if(voices_, [](const Voice& voice) { return voice.frames_left <= 0; });
 }
 
-void Audio::play(const Playback& playback) {
+void Audio::play(const Playback& playback, bool heard) {
     const double length = playback.sound->seconds[static_cast<std::size_t>(playback.variant)] / playback.pitch;
     voices_.push_back(
         {playback.sound, playback.loop ? std::numeric_limits<double>::infinity() : length * frames_per_second});
-    speaker_.play(playback);
+    if (heard) speaker_.play(playback);
 }
 
 bool Audio::is_playing(const Sound& sound) const {

@@ -13,7 +13,8 @@ public:
 
     void begin_frame();
 
-    void play(const Playback& playback);
+    /// A sound that is not heard still counts as playing for as long as it would have lasted.
+    void play(const Playback& playback, bool heard = true);
     /// Whether any variant of the sound is playing.
     bool is_playing(const Sound& sound) const;
     void stop(const Sound& sound);
