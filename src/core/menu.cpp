@@ -1,5 +1,7 @@
 #include "core/menu.h"
 
+#include <span>
+
 #include "art/menu.h"
 #include "core/ad_services.h"
 #include "core/settings_panel.h"
@@ -16,8 +18,15 @@ RoundButton small_button(const Game& game, int frame, double x) {
     return {art::spr_msmall, frame, {x, game.H - 42 * game.AH}, 0.5 * game.AH, 0.6 * game.AH};
 }
 
-bool is_web_address(std::string_view url) {
-    return url.starts_with("https://") || url.starts_with("http://");
+/// The address with its scheme in small letters, since schemes are the same in any case but phones match them as
+/// written; empty for anything but a web address.
+std::string web_address(std::string url) {
+    const std::size_t scheme_end = url.find(':');
+    if (scheme_end == std::string::npos) return {};
+    for (char& letter : std::span(url).first(scheme_end)) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return url.starts_with("https://") || url.starts_with("http://") ? url : std::string{};
 }
 
 }  // namespace
@@ -46,11 +55,12 @@ void o_menugame::play() {
 
 void o_menugame::run_link(Canvas& canvas, int frame, double x, const std::string& url) {
     const RoundButton button = small_button(game, frame, x);
-    if (!is_web_address(url)) {
+    const std::string address = web_address(url);
+    if (address.empty()) {
         canvas.sprite(button.sheet, frame, button.centre,
                       {.scale = button.scale, .tint = colours::light_grey, .alpha = 0.6});
     } else if (pressed(game, canvas, button)) {
-        game.system.open_url(url);
+        game.system.open_url(address);
     }
 }
 

@@ -31,17 +31,26 @@ TEST(Menu, PlayResumesWhereThePlayerLeftAndExitQuits) {
     EXPECT_FALSE(play.running());
 }
 
-TEST(Menu, OnlyWebAddressesAreOpened) {
-    Play play;
-    play.launch();
-    play.game().config.community_url = "https://example.org/ponies";
-    play.game().config.privacy_url = "file:///etc/passwd";
-    play.tap(art::spr_msmall, community_button);
-    play.tap(art::spr_msmall, privacy_button);
+TEST(Menu, OnlyWebAddressesAreOpenedWhateverTheCaseOfTheirScheme) {
+    struct Case {
+        const char* configured;
+        const char* opened;  ///< Null when the link is greyed and does nothing.
+    };
+    for (const Case& link : {Case{"https://example.org/ponies", "https://example.org/ponies"},
+                             Case{"HTTPS://example.org/Ponies", "https://example.org/Ponies"},
+                             Case{"Http://example.org", "http://example.org"}, Case{"file:///etc/passwd", nullptr},
+                             Case{"example.org", nullptr}, Case{"", nullptr}}) {
+        SCOPED_TRACE(link.configured);
+        Play play;
+        play.launch();
+        play.game().config.community_url = link.configured;
+        play.tap(art::spr_msmall, community_button);
 
-    EXPECT_EQ(play.system.opened_urls, std::vector<std::string>{"https://example.org/ponies"});
-    EXPECT_EQ(play.sprites(art::spr_msmall, community_button).at(0).look.tint, colours::white);
-    EXPECT_NE(play.sprites(art::spr_msmall, privacy_button).at(0).look.tint, colours::white);
+        const auto expected = link.opened ? std::vector<std::string>{link.opened} : std::vector<std::string>{};
+        EXPECT_EQ(play.system.opened_urls, expected);
+        EXPECT_EQ(play.sprites(art::spr_msmall, community_button).at(0).look.tint == colours::white,
+                  link.opened != nullptr);
+    }
 }
 
 TEST(SettingsPanel, SwitchesAreStoredAtOnceAndTheMenuWaitsBehind) {
