@@ -22,6 +22,7 @@ StateRecord stray_pony(Random& random) {
     pony.corn_visible = random.one_in(3);
     pony.Wing_visible = random.one_in(3);
     pony.Wing = true;
+    pony.Wing_start = true;
     pony.Main_scale = random.real(0.3, 0.4);
     pony.InBondages = false;
     pony.pony_food = pony.pony_water = 600;

@@ -9,7 +9,11 @@ struct StateRecord : PonyRecord {
     bool item_pampers_on = false;  ///< It wears a nappy.
     bool item_soska_on = false;    ///< The teat is in its mouth.
     bool item_bottle_on = false;   ///< The milk bottle is.
-    double mybed_place = 0;        ///< Its own height on a bed, so that two ponies do not lie as one.
+    bool item_onchair = false;     ///< It sits on a chair.
+    bool item_ontoilet = false;    ///< Carried along for the toilet, the bed and the bath; nothing sets them.
+    bool item_onbed = false;
+    double mybed_place = 0;  ///< Its own height on a bed, so that two ponies do not lie as one.
+    bool item_onbath = false;
 
     int Eye = 0;           ///< The eye's shape: 0 straight ahead, 1 wide, 2 screaming, 3 to 10 a gaze direction.
     int Eye0 = 0;          ///< The lids, from 0 open to 4 shut.
@@ -20,7 +24,8 @@ struct StateRecord : PonyRecord {
     double mouth_cos = 0;  ///< and down.
     bool Emotion = false;  ///< It is upset.
 
-    bool Wing = false;  ///< Its wings are spread, so that it flies if it has any.
+    bool Wing = false;        ///< Its wings are spread, so that it flies if it has any.
+    bool Wing_start = false;  ///< A winged pony is in flight.
 
     int Bumplast = 0;          ///< The impact clock: 5 at an impact, then one less every frame.
     bool PonyGetDown = false;  ///< The player lets go of it in this frame.
@@ -41,6 +46,7 @@ struct StateRecord : PonyRecord {
     bool IsSleepEnd = false;    ///< It is waking up.
     bool IsSleepExEnd = false;  ///< It has been startled awake.
     int IsSleepTime = 0;        ///< Frames into the present phase of sleep; 0 when awake.
+    int Animation_Frame = 0;    ///< The frame of the pose held; it only ever goes back to 0.
 };
 
 }  // namespace tw

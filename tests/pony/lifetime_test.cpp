@@ -130,6 +130,8 @@ TEST(Soul, ItCarriesThePonysStateAndPlaceThroughAShop) {
     play.release();
     o_pony& before = play.pony();
     before.item_pampers_on = before.PonyIsDirty = before.IsSleepStart = true;
+    before.item_ontoilet = before.item_onbed = before.item_onbath = true;  // carried, though nothing sets them
+    before.Animation_Frame = 9;
     before.pony_sleep = 100;
     before.current_hair = 7;
     play.frames(100);
@@ -144,6 +146,8 @@ TEST(Soul, ItCarriesThePonysStateAndPlaceThroughAShop) {
     EXPECT_TRUE(play.game().pony_captured == &after);
     EXPECT_NEAR(after.pos.x, x, 5);
     EXPECT_TRUE(after.item_pampers_on && after.PonyIsDirty);
+    EXPECT_TRUE(after.item_ontoilet && after.item_onbed && after.item_onbath);
+    EXPECT_EQ(after.Animation_Frame, 9);
     EXPECT_TRUE(after.IsSleep && !after.IsSleepStart) << "one that was dropping off comes back asleep";
 
     play.pony().IsSleepExEnd = true;

@@ -227,6 +227,10 @@ TEST_F(PonyLook, DeveloperKeysNeedThePointerButTheManeKeysDoNot) {
     play.press(Key::d);
     EXPECT_TRUE(pony().corn_visible);
     EXPECT_EQ(pony().Animation, Pose::lying_right);
+
+    pony().Animation_Frame = 5;
+    play.press(Key::w);
+    EXPECT_EQ(pony().Animation_Frame, 0);
 }
 
 }  // namespace

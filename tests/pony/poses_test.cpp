@@ -81,12 +81,13 @@ TEST(Seats, APonyOfAnyAgeStaysWhereItIsPutUntilItIsLiftedOff) {
             ASSERT_TRUE(pony.holds(c.pose));
             EXPECT_NEAR(pony.pos.y, seat_place.y - c.height * pony.Main_scale, 21);
             EXPECT_TRUE(seat.zanyato && pony.isAnimated);
+            EXPECT_EQ(pony.item_onchair, c.seat == Seat::chair);
             EXPECT_EQ(pony.depth, depths::posed_pony);
 
             play.grab(pony);
             play.frames(20);
             EXPECT_TRUE(pony.is_ragdoll);
-            EXPECT_FALSE(seat.zanyato || pony.isAnimated);
+            EXPECT_FALSE(seat.zanyato || pony.isAnimated || pony.item_onchair);
             EXPECT_EQ(pony.depth, depths::loose_pony);
             EXPECT_EQ(play.heard(sfx::splash), c.seat == Seat::bath ? 2 : 0);
             EXPECT_EQ(pony.PonyIsWet > 0.5, c.seat == Seat::bath);

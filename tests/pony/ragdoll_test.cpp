@@ -86,11 +86,13 @@ TEST(Ragdoll, SpreadWingsLiftItOutOfAPoseToHoverUnlessItIsSwaddled) {
         level += upright(pony);
     }
     EXPECT_GT(level, 2500);
+    EXPECT_TRUE(pony.Wing_start);
 
     Keeper baby(pegasus(0));
     baby.pony().Wing = true;
     baby.frames(120);
     EXPECT_GT(baby.pony().my_rag_body.position().y, floor_line);
+    EXPECT_FALSE(baby.pony().Wing_start);
 }
 
 TEST(Dragging, AHeldPonyHangsUprightWithinReachOfThePointer) {

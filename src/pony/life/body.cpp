@@ -77,6 +77,7 @@ void follow_ragdoll(o_pony& pony) {
     read_skeleton(pony);
     for (Body* body : pony.bodies()) body->set_position(playfield.clamp(body->position()));
     pony.pos = pony.Pos_body;
+    if (pony.Wing && pony.Wing_visible) pony.Wing_start = !pony.InBondages;
     if (pony.flies()) fly(pony);
 }
 

@@ -102,6 +102,10 @@ void hold_lying_pose(o_pony& pony) {
         case Pose::lying_right:
             if (pony.Scream) pony.is_ragdoll = true;
             break;
+        case Pose::none:
+            pony.Animation_Frame = 0;
+            pony.is_ragdoll = true;
+            break;
         default:
             pony.is_ragdoll = true;
     }

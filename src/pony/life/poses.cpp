@@ -32,6 +32,7 @@ void hold_pose(o_pony& pony) {
         if (pony.flies()) pony.is_ragdoll = true;
     }
     if (!pony.seated()) leave_seat(pony);
+    pony.item_onchair = !pony.is_ragdoll && pony.Animation == Pose::sit_on_chair;
     pony.depth = pony.seated() ? depths::posed_pony : depths::loose_pony;
 }
 

@@ -75,6 +75,7 @@ void act(o_pony& pony, const Input& input) {
 
 void strike_pose(o_pony& pony, const Input& input) {
     if (input.pressed(Key::q)) pony.is_ragdoll = !pony.is_ragdoll;
+    if (input.pressed(Key::w)) pony.Animation_Frame = 0;
     if (input.pressed(Key::e)) pony.Animation = Pose::none;
     for (const auto& [key, pose] : pose_keys) {
         if (!input.pressed(key)) continue;
