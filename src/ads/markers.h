@@ -1,14 +1,20 @@
 #pragma once
 
+#include "core/ad_services.h"
 #include "core/fades.h"
 #include "core/game.h"
 
 namespace tw {
 
-/// Holds the place of a second ad network for the whole run. It has no behaviour.
-class Ads_chart final : public Object {
+/// Holds the place of a second ad network for the whole run.
+class Ads_chart final : public AdPlaceholder {
 public:
-    Ads_chart(Game& owner, Vec2 at) : Object(owner, at) { lasting = true; }
+    Ads_chart(Game& owner, Vec2 at) : AdPlaceholder(owner, at) { lasting = true; }
+
+    void nudge(int frames) override { nudged_.set(frames); }
+
+private:
+    Timer nudged_{this, [] {}};  // nothing answers it yet
 };
 
 /// Marks a room in which ads may start. It has no behaviour either.

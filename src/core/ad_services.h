@@ -28,4 +28,18 @@ public:
     virtual void poke() = 0;
 };
 
+/// The place held for a second ad network. The item shops and the workshop nudge it on their way in and out.
+class AdPlaceholder : public Object {
+public:
+    using Object::Object;
+
+    /// Sets its timer to so many frames.
+    virtual void nudge(int frames) = 0;
+};
+
+/// Nudges the placeholder, when there is one.
+inline void nudge_ad_placeholder(Game& game, int frames) {
+    if (auto* placeholder = game.first<AdPlaceholder>()) placeholder->nudge(frames);
+}
+
 }  // namespace tw

@@ -44,6 +44,7 @@ void ItemShop::on_gui(Canvas& canvas) {
 
 void ItemShop::run_bars(Canvas& canvas) {
     const bool entering = show_loading == State::entering;
+    if (time_goto == 50) nudge_ad_placeholder(game, 15);  // halfway, both ways
     if (time_goto < 100) {
         time_goto += 0.5;
     } else if (entering) {

@@ -1,9 +1,11 @@
 #include "town/work_game.h"
 
 #include <fmt/core.h>
+#include <utility>
 
 #include "art/shops.h"
 #include "art/work.h"
+#include "core/ad_services.h"
 #include "core/play_sound.h"
 #include "core/texts/interface.h"
 #include "core/ui.h"
@@ -94,6 +96,7 @@ void o_work_game::select_stone(int kind) {
 
 void o_work_game::on_gui(Canvas& canvas) {
     if (going_work < 100) {
+        if (!std::exchange(advLock[0], true)) nudge_ad_placeholder(game, 1);
         going_work += 0.8;
         draw_walk(canvas, going_work, teal, text::STR_WORK_0);
         return;
@@ -101,6 +104,7 @@ void o_work_game::on_gui(Canvas& canvas) {
     if (going_home <= 0) run_workshop(canvas);
     if (going_home <= 0) return;
 
+    if (!std::exchange(advLock[1], true)) nudge_ad_placeholder(game, 15);
     going_home += 0.8;
     draw_walk(canvas, going_home, gold, text::STR_SHOP8);
     if (going_home >= 100) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/game.h"
 #include "town/stone_fragments.h"
 
@@ -37,8 +39,9 @@ private:
     int pickaxe_seq_frame = 0;       ///< and has come to this step.
     double sin_round = 0;            ///< The phase of the ring that invites a tap.
 
-    double going_work = 0;  ///< How much of the way there is done, out of 100.
-    double going_home = 0;  ///< The same of the way back; 0 until the player leaves.
+    double going_work = 0;          ///< How much of the way there is done, out of 100.
+    double going_home = 0;          ///< The same of the way back; 0 until the player leaves.
+    std::array<bool, 2> advLock{};  ///< The ad placeholder has been nudged on the way in, and on the way out.
 
     StoneFragments fragments_{game};
 };

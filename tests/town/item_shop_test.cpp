@@ -145,5 +145,30 @@ TEST(ItemShop, EachShopLeadsBackToWhereItStands) {
     }
 }
 
+TEST(ItemShop, TheWaysInAndOutNudgeTheAdPlaceholderOnceEach) {
+    struct Placeholder final : AdPlaceholder {
+        Placeholder(Game& owner, Vec2 at) : AdPlaceholder(owner, at) { lasting = true; }
+        void nudge(int frames) override { nudges.push_back(frames); }
+        std::vector<int> nudges;
+    };
+    struct Case {
+        Room room;
+        int exit_frame;
+        std::vector<int> nudges;
+    };
+    for (const auto& [room, exit_frame, nudges] :
+         {Case{Room::room_shop, 1, {15, 15}}, {Room::room_icecream, 1, {15, 15}}, {Room::room_work, 0, {1, 15}}}) {
+        Play play;
+        play.start_in(room);
+        play.game().destroy_all<AdPlaceholder>();
+        const auto& placeholder = play.game().create<Placeholder>();
+        play.enter(room);
+        play.frames(300);
+        play.tap(art::SPHudPartsMenu, exit_frame);
+        EXPECT_TRUE(play.until([&] { return !play.game().in(room); }, 210));
+        EXPECT_EQ(placeholder.nudges, nudges) << static_cast<int>(room);
+    }
+}
+
 }  // namespace
 }  // namespace tw
