@@ -7,8 +7,13 @@ namespace {
 
 constexpr double bucket_scale = 0.3;
 
-/// The body of each kind of bucket, in the units of its picture. The handle catches nothing.
-constexpr Rect bucket_bodies[bucket_count]{{-130, -120, 130, 140}, {-150, -120, 150, 140}, {-170, -120, 170, 140}};
+/// The body of each kind of bucket, in the units of its picture: as wide as its rim and from the rim's top to the foot,
+/// outlines included. The handle catches nothing.
+constexpr Rect bucket_bodies[bucket_count]{{-147, -145, 147, 145}, {-171, -149, 171, 145}, {-193, -153, 193, 145}};
+
+/// Stones and diamonds are round enough to be caught as circles: from the middle to the outline is this far in the
+/// units of their pictures. Their glow catches nothing.
+constexpr double thing_radius = 88;
 
 /// Taken anew in every step, so that a window made smaller does not leave the bucket below its edge.
 double floor_level(const Game& game) {
@@ -51,7 +56,11 @@ void FallingThing::on_gui(Canvas& canvas) {
 }
 
 Rect FallingThing::box() const {
-    return Rect::around(pos, 64 * scale_, 64 * scale_);
+    return Rect::around(pos, thing_radius * scale_, thing_radius * scale_);
+}
+
+bool FallingThing::touches(const Rect& area) const {
+    return distance(area.clamp(pos), pos) < thing_radius * scale_;
 }
 
 o_cw_stone::o_cw_stone(Game& owner, Vec2 at) : FallingThing(owner, at, art::cave_stone) {}

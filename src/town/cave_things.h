@@ -26,6 +26,8 @@ public:
     void on_step() override;
     void on_gui(Canvas& canvas) override;
     Rect box() const override;
+    /// Whether its picture, without the glow, reaches into the area.
+    bool touches(const Rect& area) const;
 
 private:
     const Sheet& sheet_;

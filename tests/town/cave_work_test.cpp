@@ -108,6 +108,37 @@ TEST_F(Cave, UpgradesAndRepairsNeedOneCoinMoreThanTheirPriceAndAreSavedAtOnce) {
     EXPECT_TRUE(play.shows("0/15"));
 }
 
+TEST_F(Cave, WhatTouchesTheRimOfEachBucketIsCaughtAndWhatPassesBesideItIsNot) {
+    constexpr double rim_reach[]{142, 166, 188};  // from the middle, in the units of the bucket's picture
+    constexpr double drawn_scale = 0.3;
+    for (int kind = 0; kind < 3; ++kind) {
+        for (const bool diamond : {true, false}) {
+            // The smallest gem or stone reaches 26 pixels from its middle, the largest 35.
+            for (const auto& [beside, caught] : {std::pair{20.0, true}, {40.0, false}}) {
+                SCOPED_TRACE(testing::Message()
+                             << "bucket " << kind << (diamond ? ", diamond " : ", stone ") << beside);
+                play.enter(Room::room_cwork);
+                game().cur_bucket = kind;
+                game().money = 0;
+                play.tap(art::cave_button, cave_start);
+                play.frames();
+                const Vec2 bucket = game().first<o_cw_bucket>()->pos;
+                const Vec2 at = bucket + Vec2{rim_reach[kind] * drawn_scale + beside, -100 * drawn_scale - 4};
+                if (diamond) {
+                    game().create<o_cw_diamond>(at);
+                } else {
+                    game().create<o_cw_stone>(at);
+                }
+                play.frames();
+                int left_near_the_rim = 0;
+                for (const FallingThing& thing : game().all<FallingThing>())
+                    left_near_the_rim += distance(thing.pos, at) < 10;
+                EXPECT_EQ(left_near_the_rim, caught ? 0 : 1);
+            }
+        }
+    }
+}
+
 TEST_F(Cave, ThingsFallOnceASecondAndThoseThatMissAreRemoved) {
     run("");
     game().destroy_all<o_cw_bucket>();
