@@ -3,6 +3,7 @@
 #include "core/ui.h"
 #include "house/bath_layer.h"
 #include "house/fixture_kinds.h"
+#include "house/palette.h"
 #include "pony/pony.h"
 
 namespace tw {
@@ -75,10 +76,12 @@ bool Fixture::capture_has_lapsed() const {
 void Fixture::answer_pointer() {
     const Vec2 pointer = game.pointer_in_room();
     const bool selects_itself = piece == Piece::toilet || piece == Piece::fridge;
-    // A press nearby must not take the outline from the wall or floor that is being painted.
+    // A press nearby must not take the outline from the wall or floor that is being painted, nor a press on the
+    // palette the target from what it is painting.
     const bool painting_furniture = game.isColorMode && !game.isWallMode && !game.isFloorMode;
-    if (painting_furniture && selects_itself && s_meetadv(game, pointer, pos, 256) == Hit::held) {
+    if (painting_furniture && selects_itself && !on_a_swatch(game) && s_meetadv(game, pointer, pos, 256) == Hit::held) {
         capture(Capture::for_painting);
+        choose_paint_target(game, *this);
     } else if (game.isMovementMode && !zanyato && game.input.pressed() &&
                Rect::around(pos, pick_reach, pick_reach).contains(pointer)) {
         capture(Capture::for_moving);

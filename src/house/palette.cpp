@@ -65,19 +65,29 @@ void o_setcolor::on_gui(Canvas& canvas) {
     for (const Colour colour : swatch_colours) {
         if (!run_swatch(game, canvas, swatch_centre(game, index++), colour)) continue;
         paint(*target, colour);
-        // The same press must not go on to pick the floor that lies behind the swatch.
-        if (game.isWallMode || game.isFloorMode) game.input.clear_pointer();
+        // The same press must not go on to pick what lies behind the swatch, which the next swatch would then paint.
+        game.input.clear_pointer();
     }
 }
 
 void pick_paint_target(Game& game) {
-    Object* target = pressed_for_painting(game);
-    if (!target) return;
+    if (Object* target = pressed_for_painting(game)) choose_paint_target(game, *target);
+}
 
-    game.objectReference = target;
-    if (paint_target<Object>(game) == target) return;
+void choose_paint_target(Game& game, Object& target) {
+    game.objectReference = &target;
+    if (paint_target<Object>(game) == &target) return;
     game.destroy_all<o_setcolor>();
-    game.create<o_setcolor>({}, *target);
+    game.create<o_setcolor>({}, target);
+}
+
+bool on_a_swatch(Game& game) {
+    const o_setcolor* palette = game.first<o_setcolor>();
+    if (!palette || !palette->cinst) return false;
+    for (int index = 0; index < static_cast<int>(swatch_colours.size()); ++index) {
+        if (SHSel(game, swatch_centre(game, index), 32) != Hit::outside) return true;
+    }
+    return false;
 }
 
 }  // namespace tw

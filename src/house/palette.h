@@ -31,6 +31,12 @@ public:
 /// Colour mode's pick: selects what the player presses in the room, and opens the palette on it.
 void pick_paint_target(Game& game);
 
+/// Selects a thing for painting: it is outlined, and the palette opens on it, so that the next swatch paints it.
+void choose_paint_target(Game& game, Object& target);
+
+/// Whether the pointer is on a swatch of a palette that is shown.
+bool on_a_swatch(Game& game);
+
 /// What the palette paints, if it is of this kind.
 template <class Kind>
 Kind* paint_target(Game& game) {

@@ -4,6 +4,7 @@
 #include "art/house.h"
 #include "house/edit_handle.h"
 #include "house/fixture.h"
+#include "house/fixture_kinds.h"
 #include "house/palette.h"
 #include "support/play.h"
 
@@ -163,6 +164,49 @@ TEST_F(Decorating, furnitureIsPaintedExceptInWallMode) {
     pick(on_bath);
     press(HudIcon::floor_pattern);
     EXPECT_EQ(looks(), before);
+}
+
+TEST_F(Decorating, aSwatchPaintsTheChosenPieceAndNeverWhatLiesBehindThePalette) {
+    constexpr Vec2 on_bath{4080, 2070};
+    for (const Piece behind : {Piece::chair, Piece::toilet}) {
+        SCOPED_TRACE(fixture_kinds[behind].picture.name);
+        Fixture& bath = *play.game().at<Fixture>(on_bath);
+        Fixture& hidden = *find_fixture(play.game(), behind);
+        pick(on_bath);
+        hidden.pos = play.game().view.to_room(play.sprites(art::paint_swatch, 1).front().at);
+        const Colour before = hidden.color;
+
+        dip(gold);
+        dip(green);
+        dip(blue);
+        EXPECT_EQ(bath.color, blue);
+        EXPECT_EQ(hidden.color, before);
+        EXPECT_EQ(play.game().objectReference.get(), &bath);
+        hidden.pos = default_placement(behind).place;
+    }
+}
+
+TEST_F(Decorating, aToiletOrFridgeThatOutlinesItselfIsWhatTheNextSwatchPaints) {
+    constexpr Vec2 on_bath{4080, 2070};
+    for (const Piece piece : {Piece::toilet, Piece::fridge}) {
+        SCOPED_TRACE(fixture_kinds[piece].picture.name);
+        const Fixture& fixture = *find_fixture(play.game(), piece);
+        pick(on_bath);
+        // Near enough for it to answer, on nothing that the pick could take.
+        const Vec2 nearby = fixture.pos + Vec2{150, -100};
+        ASSERT_FALSE(play.game().at<Fixture>(nearby));
+        for (const Key button : {Key::left_button, Key::middle_button}) {
+            pick(on_bath);
+            play.move_to(play.in_window(nearby));
+            play.stroke(button);
+            play.frames();
+            ASSERT_EQ(play.game().objectReference.get(), &fixture);
+            EXPECT_EQ(play.sprites(fixture_kinds[piece].outline).at(0).look.tint, (Colour{0, 255, 255}));
+            dip(button == Key::left_button ? red : gold);
+            EXPECT_EQ(fixture.color, button == Key::left_button ? red : gold);
+        }
+        EXPECT_NE(play.game().at<Fixture>(on_bath)->color, red);
+    }
 }
 
 TEST(House, showsTheSunsetBeyondItsEndsAtHighQualityOnly) {
