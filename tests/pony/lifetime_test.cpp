@@ -182,6 +182,17 @@ TEST(Soul, APonyThatLivesElsewhereKeepsItsStoredPlace) {
     EXPECT_EQ(play.stored(file, "DATA", "last_y"), 2280);
 }
 
+TEST(Soul, APonyWhoseFileNameIsAsLongAsTheDiskAllowsKeepsItsProgress) {
+    Play play;
+    const std::string file = "saves/" + std::string(249, 'n') + ".pony";  // 255 bytes
+    std::filesystem::rename(play.disk.area.full_path(play.add_pony_file(test_pony())), play.disk.area.full_path(file));
+    play.start_in(Room::room_game);
+    play.pony().pony_food = 123;
+    play.quit();
+    EXPECT_NEAR(play.stored(file, "DATA", "food"), 123, 1);
+    EXPECT_EQ(pony_files(play.disk.area).size(), 1U);
+}
+
 TEST(Soul, APonyFoundSeatedOccupiesItsSeatAgain) {
     Play play;
     PonyRecord record = test_pony();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -54,6 +55,15 @@ std::string folder_of(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
+/// Beside the file, for a rename to replace it, and short whatever the file's own name is, so that every file that
+/// can be read can also be replaced. The process's number keeps two running games out of each other's temporary files,
+/// and the count two threads of one game.
+std::string temporary_beside(const std::string& path) {
+    static std::atomic<unsigned> count = 0;
+    return folder_of(path) + '/' + std::to_string(::getpid()) + '.' + std::to_string(count++) +
+           std::string(temporary_suffix);
+}
+
 }  // namespace
 
 std::error_code Disk::read(const std::string& path, std::size_t limit, std::string& content) const {
@@ -80,8 +90,7 @@ std::error_code Disk::read(const std::string& path, std::size_t limit, std::stri
 std::error_code Disk::replace(const std::string& path, std::string_view content) const {
     if (const auto error = make_folder(folder_of(path))) return error;
 
-    // The process's number keeps two running games out of each other's temporary files.
-    const std::string temporary = path + '.' + std::to_string(::getpid()) + std::string(temporary_suffix);
+    const std::string temporary = temporary_beside(path);
     std::error_code error = write_temporary(path, temporary, content);
     if (!error) error = attempt(DiskStep::rename, path, [&] { return ::rename(temporary.c_str(), path.c_str()) == 0; });
     if (error) {

@@ -150,6 +150,24 @@ TEST_F(SaveAreaTest, ListsBySuffixInOrderAndNumbersNewFilesAfterOldOnes) {
     }
 }
 
+TEST_F(SaveAreaTest, AnyFileThatIsListedCanBeSavedHoweverLongItsName) {
+    // A name may be as long as the disk allows: 255 bytes, counting each of the two bytes of a Cyrillic letter.
+    const Names names{std::string(239, 'a') + ".pony", std::string(250, 'b') + ".pony",
+                      std::string(248, 'c') + "\xd0\xb9.pony"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        put("saves/" + name, "[s]\nk=1\n");
+        relaunch();
+        ASSERT_EQ(area.list("saves", ".pony"), Names{name});
+        save("saves/" + name, 2);
+        EXPECT_EQ(contents("saves/" + name), "[s]\nk=2\n");
+        EXPECT_EQ(reports, Names{});
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root + "/saves"), {}), 1)
+            << "nothing left beside it";
+        area.remove("saves/" + name);
+    }
+}
+
 // Each save writes one number under all keys, so a file is whole when its first and last keys agree.
 TEST_F(SaveAreaTest, KilledAtRandomMomentsOfSavingItLeavesEveryFileWhole) {
     const Names names{"stats", "saves/a.pony"};
