@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/hud.h"
+#include "core/purchase.h"
 #include "core/texts/interface.h"
 #include "house/catalogue.h"
 #include "house/fixture_kinds.h"
@@ -68,10 +69,8 @@ void o_buyfur::run_price_line(Canvas& canvas) {
     const int price = fur_price(cat, idx);
     canvas.sprite(art::SPMoneyIcons, coin_icon, in_window({322, price_line}), {.scale = 0.4 * unit()});
     DTT(canvas, in_window({350, price_line}), std::to_string(price), colours::yellow, Align::left, 1.25 * unit());
-    if (button(canvas, CatalogueButton::buy, {494, price_line}) && game.money >= price) {
-        game.money -= price;
-        owned = true;
-        SCR_SaveFur(game.saves, game);
+    if (button(canvas, CatalogueButton::buy, {494, price_line})) {
+        sell_for_keeps(game, game.money, price, owned, [&] { SCR_SaveFur(game.saves, game); });
     }
 }
 

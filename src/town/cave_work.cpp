@@ -179,8 +179,9 @@ void o_cw_main::buy_bucket(int kind, int price) {
     game.money -= price;
     game.cur_bucket = kind;
     current_lives = max_lives[kind];
-    game.save_stats();
+    // The bucket first, so that a crash between the two saves cannot take the coins and keep the old bucket.
     SCR_SaveCaveWork(game.saves, game);
+    game.save_stats();
 }
 
 void o_cw_main::run_ending(Canvas& canvas, const Sheet& picture, std::string_view message) {

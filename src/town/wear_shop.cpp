@@ -5,6 +5,7 @@
 #include "art/boutique.h"
 #include "art/hud.h"
 #include "core/home.h"
+#include "core/purchase.h"
 #include "core/texts/interface.h"
 #include "core/travel.h"
 #include "core/ui.h"
@@ -103,13 +104,7 @@ void WearShop::run_arrows(Canvas& canvas) {
 
 void WearShop::buy() {
     int& balance = costs_coins(p_preview) ? game.money : game.rubins;
-    const int price = plan_.prices[p_preview];
-    if (owned_[p_preview] || balance < price) return;
-
-    balance -= price;
-    owned_[p_preview] = true;
-    game.save_stats();
-    SCR_SaveEnv(game);
+    sell_for_keeps(game, balance, plan_.prices[p_preview], owned_[p_preview], [&] { SCR_SaveEnv(game); });
 }
 
 }  // namespace tw

@@ -5,8 +5,6 @@
 namespace tw {
 namespace {
 
-constexpr const char* environment_file = "saves/env.bin";
-
 struct StoredPiece {
     Piece piece;
     const char* prefix;

@@ -11,6 +11,8 @@ namespace tw {
 
 class SaveArea;
 
+inline constexpr const char* environment_file = "saves/env.bin";
+
 inline constexpr int hat_count = 38;
 inline constexpr int garment_count = 30;
 inline constexpr int cloth_count = 32;  ///< The flags stored for them, two of which are spare.

@@ -85,6 +85,11 @@ bool SaveArea::exists(const std::string& name) const {
     return Disk::exists(full_path(name));
 }
 
+bool SaveArea::is_saved(const std::string& name) const {
+    const auto known = files_.find(name);
+    return known == files_.end() || !known->second.unsaved;
+}
+
 std::vector<std::string> SaveArea::list(const std::string& folder, std::string_view suffix) const {
     const std::string prefix = folder + '/';
     std::set<std::string> names;

@@ -34,6 +34,8 @@ public:
     void remove_folder(const std::string& folder);
 
     bool exists(const std::string& name) const;
+    /// Whether the disk has the latest change of a file, which it may have refused and left waiting in memory.
+    bool is_saved(const std::string& name) const;
     /// The bare names in a folder that end in `suffix`, sorted.
     std::vector<std::string> list(const std::string& folder, std::string_view suffix) const;
 

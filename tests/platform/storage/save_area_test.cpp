@@ -40,12 +40,14 @@ TEST_F(SaveAreaTest, AFaultAtAnyStepLeavesAWholeFileIsReportedOnceAndLosesNothin
         EXPECT_EQ(contents("a"), step == sync_folder ? "[s]\nk=2\n" : "[s]\nk=1\n");
         save("a", 3, "other");
         EXPECT_EQ(load("a"), 2);
+        EXPECT_FALSE(area.is_saved("a"));
         EXPECT_EQ(reports.size(), 1U);
         for (const auto& entry : std::filesystem::directory_iterator(root)) EXPECT_NE(entry.path().extension(), ".tmp");
 
         mend();
         save("another", 1);
         EXPECT_EQ(contents("a"), "[s]\nk=2\nother=3\n");
+        EXPECT_TRUE(area.is_saved("a"));
     }
 }
 
