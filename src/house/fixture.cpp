@@ -4,6 +4,7 @@
 #include "house/bath_layer.h"
 #include "house/fixture_kinds.h"
 #include "house/palette.h"
+#include "house/section.h"
 #include "pony/pony.h"
 
 namespace tw {
@@ -19,6 +20,13 @@ constexpr Colour selection_colour{0, 255, 255};
 Rect shape_of(const FixtureKind& kind, int model) {
     const Rect drawn = kind.outline.bounds(model).scaled(kind.scale).grown(-24);
     return {drawn.left, -kind.above, drawn.right, kind.below};
+}
+
+/// The drag's limits, narrowed for a wide model so that no picture of it reaches through an outer wall.
+std::pair<double, double> x_range_of(Piece piece, int model) {
+    const Rect drawn = drawn_bounds(piece, model);
+    const Rect house = house_inside();
+    return {std::max(xMinLimit, house.left - drawn.left), std::min(xMaxLimit, house.right - drawn.right)};
 }
 
 bool a_pony_is_carried(Game& game) {
@@ -40,7 +48,8 @@ Fixture::Fixture(Game& owner, Vec2 at, Piece which, int which_model)
     : Furniture(owner, at, fixture_kinds[which].seat),
       piece(which),
       model(std::min(which_model, fixture_kinds[which].outline.frames() - 1)),  // the file has room for a third lamp
-      shape_(shape_of(fixture_kinds[which], model)) {
+      shape_(shape_of(fixture_kinds[which], model)),
+      x_range_(x_range_of(which, model)) {
     depth = fixture_kinds[piece].resting_depth;
 }
 
@@ -53,8 +62,15 @@ void Fixture::on_destroy() {
     if (piece == Piece::bath) game.destroy_all<o_home_bath_backlayer>();
 }
 
+void Fixture::store(HomeLayout& home) const {
+    const bool held = capture_ == Capture::for_moving;
+    home.pieces[piece] = Placement{{held ? taken_from_x_ : pos.x, pos.y}, color};
+}
+
+/// A stored place outside the model's range is pulled into it, not refused.
 void Fixture::restore(const HomeLayout& home) {
-    pos = home.pieces[piece]->place;
+    const Vec2 place = home.pieces[piece]->place;
+    pos = {within_reach(place.x), place.y};
     color = home.pieces[piece]->color;
 }
 
@@ -64,7 +80,8 @@ void Fixture::on_step() {
     if (zanyato) isMoving = false;
     depth = isMoving ? dragged_depth : fixture_kinds[piece].resting_depth;
 
-    if (selected() && game.input.released() && fits_at(game.pointer_in_room())) end_capture();
+    // It is put down where it stands, which the pointer may be far from: past the ends of its range or up high.
+    if (selected() && game.input.released() && fits_at(pos)) end_capture();
     if (isMoving && !a_pony_is_carried(game)) follow_pointer();
 }
 
@@ -110,7 +127,7 @@ void Fixture::give_up_capture() {
 
 void Fixture::follow_pointer() {
     blinkColor = fits_at(pos) ? colours::green : colours::red;
-    pos.x = std::clamp(game.pointer_in_room().x, xMinLimit, xMaxLimit);
+    pos.x = within_reach(game.pointer_in_room().x);
 }
 
 void Fixture::on_draw(Canvas& canvas) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include "core/home.h"
 #include "pony/surroundings.h"
 
@@ -18,7 +21,8 @@ public:
     void on_destroy() override;
     Rect box() const override { return shape_.moved(pos); }
 
-    void store(HomeLayout& home) const override { home.pieces[piece] = Placement{pos, color}; }
+    /// A piece that is being held is stored where it last stood.
+    void store(HomeLayout& home) const override;
     void restore(const HomeLayout& home) override;
 
     const Piece piece;
@@ -31,6 +35,7 @@ private:
 
     bool selected() const { return game.objectReference == this; }
     bool fits_at(Vec2 place) const { return !game.overlaps<Fixture>(shape_.moved(place), this); }
+    double within_reach(double x) const { return std::clamp(x, x_range_.first, x_range_.second); }
     bool capture_has_lapsed() const;
     void answer_pointer();
     void capture(Capture purpose);
@@ -38,7 +43,8 @@ private:
     void give_up_capture();
     void follow_pointer();
 
-    const Rect shape_;  // about the origin
+    const Rect shape_;                         // about the origin
+    const std::pair<double, double> x_range_;  // where it may stand: every picture of it stays inside the house
     Capture capture_ = Capture::none;
     double taken_from_x_ = 0;
     Colour blinkColor = colours::green;  // the outline while it moves: green on a free place, red on a taken one

@@ -12,8 +12,7 @@ struct FixtureKind {
     const Sheet& picture;
     const Sheet& outline;  ///< One frame for each model.
     double scale;
-    /// How far its shape reaches above and below its origin, in room pixels. Tall models stick out: a drop is tested
-    /// at the pointer's height, and a bed held by its pillow must still fit under the pictures.
+    /// How far its shape reaches above and below its origin, in room pixels. A bed must still fit under the pictures.
     double above, below;
     int resting_depth = depths::furniture;
     Seat seat = Seat::none;
@@ -34,6 +33,8 @@ inline constexpr PerPiece<FixtureKind> fixture_kinds{{{
     {art::tv_model, art::tv_outline, 0.75, 135, 185},
 }}};
 
+/// What a model's pictures and its outline cover in the home, about its origin.
+Rect drawn_bounds(Piece piece, int model);
 /// Draws a model, `zoom` times its size in the home. Of a bath this is what lies behind the bather.
 void draw_model(Canvas& canvas, Piece piece, int model, Vec2 at, Colour tint, Scale zoom = 1);
 /// Draws the rest of a bath.

@@ -132,9 +132,12 @@ void o_wall::draw_wallpaper(Canvas& canvas, double left) const {
     }
 }
 
+Rect house_inside() {
+    return {house_left, house_top, bay_x(plans.back().first_bay + plans.back().bays), house_bottom};
+}
+
 bool house_hides(const Rect& area) {
-    const double house_right = bay_x(plans.back().first_bay + plans.back().bays);
-    const Rect house{house_left, house_top, house_right, house_bottom};
+    const Rect house = house_inside();
     return house.contains({area.left, area.top}) && house.contains({area.right, area.bottom});
 }
 

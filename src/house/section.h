@@ -28,6 +28,8 @@ private:
     std::size_t number_;
 };
 
+/// Between the inner faces of the house's outer walls, and from its ceiling to the bottom of its floor.
+Rect house_inside();
 /// Whether the sections cover all of an area of the room.
 bool house_hides(const Rect& area);
 

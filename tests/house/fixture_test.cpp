@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "house/bath_layer.h"
+#include "house/section.h"
 #include "pony/pony.h"
 #include "support/play.h"
 
@@ -100,11 +101,73 @@ TEST_F(Fixtures, ADropOnAnotherPieceIsRefusedUntilAFreePlaceIsFound) {
     EXPECT_NEAR(the(Piece::chair).pos.x, 5340, 1);
 }
 
+TEST_F(Fixtures, APieceIsPutDownOnlyWhereItWillStandAndNeverOnAnother) {
+    // Past the end of its range, or with the pointer up by the ceiling, the pointer is over a free place while the
+    // chair stands on the bed.
+    for (const Vec2 pointer : {Vec2{7400, 2000}, Vec2{6950, 1480}}) {
+        SCOPED_TRACE(pointer.y);
+        pick_up(Piece::chair);
+        carry_to(pointer);
+        ASSERT_TRUE(the(Piece::chair).box().overlaps(the(Piece::bed).box()));
+        play.release();
+        EXPECT_TRUE(the(Piece::chair).isMoving);
+        EXPECT_EQ(outline_of(Piece::chair), colours::red);
+        carry_to({5340, 2000});
+        play.stroke(Key::left_button);
+        play.frames();
+        EXPECT_FALSE(the(Piece::chair).isMoving);
+    }
+}
+
+TEST_F(Fixtures, EveryModelStaysInsideTheHouseWhereverItIsHeld) {
+    const Rect house = house_inside();
+    game().destroy_all<Fixture>();
+    for (int index = 0; index < piece_count; ++index) {
+        const auto piece = static_cast<Piece>(index);
+        const FixtureKind& kind = fixture_kinds[piece];
+        for (int model = 0; model < kind.outline.frames(); ++model) {
+            SCOPED_TRACE(testing::Message() << kind.picture.name << ' ' << model);
+            Fixture& fixture = game().create<Fixture>(default_placement(piece).place, piece, model);
+            pick_up(piece);
+            ASSERT_TRUE(fixture.isMoving);
+            for (const double end : {house.left + 2, house.right - 2}) {
+                carry_to({end, 2000});
+                ASSERT_FALSE(play.sprites(kind.picture).empty());
+                for (const Sheet* sheet : {&kind.picture, &kind.outline}) {
+                    for (const SpriteDraw& sprite : play.sprites(*sheet)) {
+                        const Rect drawn = sheet->bounds(sprite.frame).scaled(kind.scale).moved(fixture.pos);
+                        EXPECT_TRUE(drawn.left >= house.left && drawn.right <= house.right) << fixture.pos.x;
+                    }
+                }
+            }
+            play.release();
+            fixture.destroy();
+            play.frames();
+        }
+    }
+}
+
+TEST_F(Fixtures, AStoredPlaceBeyondTheRangeOfItsModelIsPulledIn) {
+    pick_up(Piece::kitchen);
+    carry_to({7400, 2000});
+    const double furthest = the(Piece::kitchen).pos.x;
+    EXPECT_LT(furthest, 7100);
+
+    play.disk.area.update("saves/env.bin", [](IniFile& file) { file.write_real("DATA", "kit_x", 7100); });
+    play.start_in(Room::room_game);
+    EXPECT_EQ(the(Piece::kitchen).pos, (Vec2{furthest, default_placement(Piece::kitchen).place.y}));
+}
+
 TEST_F(Fixtures, AHeldPieceGoesBackWhenItsEditEnds) {
     const std::pair<const char*, std::function<void()>> endings[]{
         {"mode", [&] { game().isMovementMode = false; }},
         {"selection", [&] { game().objectReference = nullptr; }},
         {"room", [&] { play.enter(Room::room_game); }},
+        {"crash after an autosave",
+         [&] {
+             play.frames(seconds(6));
+             play.start_in(Room::room_game);
+         }},
     };
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);
