@@ -52,6 +52,16 @@ struct GAME : Stats, Settings, Belongings {
     bool advers_is_show = false;  ///< A commercial break covers the window.
 };
 
+/// A second base for whatever holds units that have left the stock but are still the player's: an item in the room,
+/// or what the ponies have on. They go back at the room's end, so a save before then counts them as in stock.
+class OutOfStock {
+public:
+    virtual ~OutOfStock() = default;
+
+    /// Adds the units that it holds to the counts.
+    virtual void count_into(PerStock<int>& counts) const = 0;
+};
+
 /// One run of the game, from a launch or a reset to its end.
 class Game : public Runtime, public GAME {
 public:
@@ -65,8 +75,13 @@ public:
 
     bool in(Room which) const { return room() == which; }
 
-    /// Writes the coins, the stars, the stock and the work counters.
-    void save_stats() { SCR_PlayerStats(saves, StatsMode::save, *this); }
+    /// Writes the coins, the stars, the stock and the work counters. The file counts all that the player owns, so that
+    /// a crash loses nothing that was out of the stock.
+    void save_stats() {
+        Stats owned = static_cast<const Stats&>(*this);
+        for (const OutOfStock& holder : all<OutOfStock>()) holder.count_into(owned.item_count);
+        SCR_PlayerStats(saves, StatsMode::save, owned);
+    }
 };
 
 /// An instance of this game.

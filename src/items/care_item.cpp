@@ -27,6 +27,15 @@ CareItem::CareItem(Game& owner, Vec2 at, Stock stock)
     if (kind.shape == Shape::slim) body.set_rotation(slim_tilt);
 }
 
+void CareItem::on_room_end() {
+    if (whole()) ++game.item_count[kind.stock];
+    put_away_ = true;
+}
+
+void CareItem::count_into(PerStock<int>& counts) const {
+    if (whole() && !put_away_) ++counts[kind.stock];
+}
+
 void CareItem::on_draw(Canvas& canvas) {
     draw_layer(canvas, kind.frame);
 }

@@ -24,10 +24,6 @@ void ItemBottle::on_draw(Canvas& canvas) {
     draw_layer(canvas, milk_layer, emkost / full);
 }
 
-void ItemBottle::on_room_end() {
-    if (emkost == full) CareItem::on_room_end();
-}
-
 void ItemBottle::give_to(o_pony& pony) {
     pony.item_bottle_emkost = emkost;
     pony.item_bottle_on = true;

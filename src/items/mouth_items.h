@@ -27,11 +27,12 @@ public:
     ItemBottle(Game& owner, Vec2 at, double milk = full) : MouthItem(owner, at, Stock::misc_milk), emkost(milk) {}
 
     void on_draw(Canvas& canvas) override;
-    void on_room_end() override;
 
     double emkost;  ///< The milk left.
 
 private:
+    /// Only a full bottle goes back.
+    bool whole() const override { return emkost == full; }
     void give_to(o_pony& pony) override;
 };
 

@@ -4,6 +4,7 @@
 #include "items/dropping.h"
 #include "items/mouth_items.h"
 #include "items/nappy.h"
+#include "pony/pony.h"
 #include "pony/soul.h"
 
 namespace tw {
@@ -32,10 +33,16 @@ void ItemSupplier::make_crumbs(Vec2 at, FoodClass food, bool spat_out) {
 // which are younger, have already taken their ponies' state; the controller, which is older, has yet to save.
 void ItemSupplier::on_room_end() {
     if (!game.quitting()) return;
+    for (const o_pony_soul& soul : game.all<o_pony_soul>()) count_carried(soul, game.item_count);
+    put_away_ = true;
+}
+
+// A pony in this room is newer than its soul, which took its state when the last room ended.
+void ItemSupplier::count_into(PerStock<int>& counts) const {
+    if (put_away_) return;
     for (const o_pony_soul& soul : game.all<o_pony_soul>()) {
-        if (soul.item_bottle_on) ++game.item_count[Stock::misc_milk];
-        if (soul.item_soska_on) ++game.item_count[Stock::misc_teat];
-        if (soul.item_pampers_on) ++game.item_count[Stock::misc_nappy];
+        const o_pony* pony = soul.my_pony.get();
+        count_carried(pony ? static_cast<const StateRecord&>(*pony) : soul, counts);
     }
 }
 

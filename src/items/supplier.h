@@ -4,8 +4,8 @@
 
 namespace tw {
 
-/// Makes the items that come from a pony, and sees that none is lost with it when the game is closed.
-class ItemSupplier final : public ItemMaker {
+/// Makes the items that come from a pony, and sees that none is lost with it when the game is closed or crashes.
+class ItemSupplier final : public ItemMaker, public OutOfStock {
 public:
     ItemSupplier(Game& owner, Vec2 at) : ItemMaker(owner, at) { lasting = true; }
 
@@ -16,6 +16,11 @@ public:
     void make_crumbs(Vec2 at, FoodClass food, bool spat_out) override;
 
     void on_room_end() override;
+    /// What the ponies have on, until quitting has put it back.
+    void count_into(PerStock<int>& counts) const override;
+
+private:
+    bool put_away_ = false;
 };
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saves/pony_file.h"
+#include "core/stock.h"
 
 namespace tw {
 
@@ -48,5 +49,12 @@ struct StateRecord : PonyRecord {
     int IsSleepTime = 0;        ///< Frames into the present phase of sleep; 0 when awake.
     int Animation_Frame = 0;    ///< The frame of the pose held; it only ever goes back to 0.
 };
+
+/// Adds the bottle, the teat and the nappy that a pony has on to the counts. Its file keeps none of them.
+inline void count_carried(const StateRecord& pony, PerStock<int>& counts) {
+    counts[Stock::misc_milk] += pony.item_bottle_on;
+    counts[Stock::misc_teat] += pony.item_soska_on;
+    counts[Stock::misc_nappy] += pony.item_pampers_on;
+}
 
 }  // namespace tw

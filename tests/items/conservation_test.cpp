@@ -98,5 +98,85 @@ TEST(Stock, WhatAPonyHasStaysWithItFromRoomToRoomAndIsPutAwayOnQuitting) {
     EXPECT_EQ(play.stored("stats", "stat", "i_teat"), 0);
 }
 
+/// What the stats file says of each kind; NaN for one that it does not hold.
+PerStock<double> stored_stock(const Play& play) {
+    PerStock<double> counts{};
+    for (const StockKind& kind : stock_kinds) counts[kind.stock] = play.stored("stats", "stat", std::string(kind.key));
+    return counts;
+}
+
+PerStock<double> live_stock(ItemPlay& play) {
+    PerStock<double> counts{};
+    for (const StockKind& kind : stock_kinds) counts[kind.stock] = play.stock(kind.stock);
+    return counts;
+}
+
+void expect_each_kind(const PerStock<double>& counts, double expected) {
+    for (const StockKind& kind : stock_kinds) EXPECT_EQ(counts[kind.stock], expected) << kind.key;
+}
+
+/// Lets the bottle go in front of the pony's mouth.
+void give_bottle(ItemPlay& play) {
+    ItemBASE& bottle = *play.take(Stock::misc_milk).get();
+    play.frames(60);
+    play.grab(bottle);
+    play.press(Key::right_button);
+    play.pony().Side = false;
+    bottle.pos = play.pony().my_rag_head.position();
+    play.release();
+}
+
+/// With three of each kind, a soap is taken out and left on the floor, the bottle put into the pony's mouth and a
+/// nappy on it, and an apple is held up far from the pony, while the coins come in and are saved.
+void put_things_out_over_a_save(ItemPlay& play) {
+    play.game().item_count.fill(3);
+    play.take(Stock::misc_soap);
+    give_bottle(play);
+    ASSERT_TRUE(play.pony().item_bottle_on);
+
+    const Handle nappy = play.take(Stock::misc_nappy);
+    play.frames(60);
+    play.grab(*nappy.get());
+    play.carry_to_pony();
+    play.release();
+    ASSERT_TRUE(play.pony().item_pampers_on);
+
+    const Handle apple = play.take(Stock::food_apples);
+    play.frames(60);
+    play.grab(*apple.get());
+    play.glide_in_room(play.pony().pos + Vec2{900, -300}, 30);
+    const int coins = play.game().money;
+    ASSERT_TRUE(play.until([&] { return play.game().money > coins; }, 1200));
+    ASSERT_TRUE(apple);
+    EXPECT_EQ(play.stock(Stock::misc_soap), 2);
+}
+
+TEST(Stock, EverySaveCountsWhatIsOutSoThatACrashLosesNothing) {
+    ItemPlay play;
+    put_things_out_over_a_save(play);
+    expect_each_kind(stored_stock(play), 3);
+
+    play.launch();
+    expect_each_kind(live_stock(play), 3);
+    play.start_in(Room::room_game);
+    EXPECT_FALSE(play.pony().item_bottle_on || play.pony().item_pampers_on || play.game().exists<CareItem>());
+}
+
+TEST(Stock, WhatWasOutIsCountedOnceAfterTheRoomEndsAndAfterQuitting) {
+    ItemPlay play;
+    put_things_out_over_a_save(play);
+    play.release();
+    play.enter(Room::room_street);
+    expect_each_kind(stored_stock(play), 3);
+    EXPECT_EQ(play.stock(Stock::misc_milk), 2);
+
+    play.enter(Room::room_game);
+    expect_each_kind(stored_stock(play), 3);
+    play.quit();
+    expect_each_kind(stored_stock(play), 3);
+    play.launch();
+    expect_each_kind(live_stock(play), 3);
+}
+
 }  // namespace
 }  // namespace tw
