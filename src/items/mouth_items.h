@@ -13,6 +13,8 @@ public:
 protected:
     using CareItem::CareItem;
 
+    /// Whether the pony takes it, once it is let go in front of an empty mouth.
+    virtual bool wanted_by(const o_pony& /*pony*/) const { return true; }
     virtual void give_to(o_pony& pony) = 0;
 
 private:
@@ -33,6 +35,7 @@ public:
 private:
     /// Only a full bottle goes back.
     bool whole() const override { return emkost == full; }
+    bool wanted_by(const o_pony& pony) const override;
     void give_to(o_pony& pony) override;
 };
 

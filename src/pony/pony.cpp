@@ -109,6 +109,9 @@ void o_pony::on_autosave() {
 }
 
 void o_pony::remove() {
+    // What it has on goes back to the stock with the player.
+    count_carried(*this, game.item_count);
+    item_bottle_on = item_soska_on = item_pampers_on = false;
     SCR_Savepony(game.saves, PonyFileMode::remove, *this);
     if (o_pony_soul* soul = soul_ref.get()) soul->destroy();
     destroy();

@@ -153,15 +153,16 @@ TEST(MouthItem, IsOnlyGivenCloseToAnEmptyMouthThatFacesThePlayer) {
     struct Case {
         const char* what;
         double away;
-        bool turned, has_teat;
+        bool turned, has_teat, dead;
         Key button;
         bool given;
     };
-    for (const Case& c : {Case{"within reach", 50, false, false, Key::left_button, true},
-                          Case{"by the right button", 50, false, false, Key::right_button, true},
-                          Case{"just out of reach", 53, false, false, Key::left_button, false},
-                          Case{"turned away", 10, true, false, Key::left_button, false},
-                          Case{"mouth full", 10, false, true, Key::left_button, false}}) {
+    for (const Case& c : {Case{"within reach", 50, false, false, false, Key::left_button, true},
+                          Case{"by the right button", 50, false, false, false, Key::right_button, true},
+                          Case{"just out of reach", 53, false, false, false, Key::left_button, false},
+                          Case{"turned away", 10, true, false, false, Key::left_button, false},
+                          Case{"mouth full", 10, false, true, false, Key::left_button, false},
+                          Case{"dead", 10, false, false, true, Key::left_button, false}}) {
         SCOPED_TRACE(c.what);
         ItemPlay play(newborn);
         ItemBASE& bottle = play.lay(Stock::misc_milk);
@@ -171,6 +172,7 @@ TEST(MouthItem, IsOnlyGivenCloseToAnEmptyMouthThatFacesThePlayer) {
         o_pony& pony = play.pony();
         pony.Side = c.turned;
         pony.item_soska_on = c.has_teat;
+        pony.DEAD = c.dead;
         bottle.pos = pony.pos + Vec2{c.away, 0};
         play.release(c.button);
         EXPECT_EQ(pony.item_bottle_on, c.given);

@@ -178,5 +178,22 @@ TEST(Stock, WhatWasOutIsCountedOnceAfterTheRoomEndsAndAfterQuitting) {
     expect_each_kind(live_stock(play), 3);
 }
 
+TEST(Stock, APonyThatDiesGivesBackWhatItHasOn) {
+    ItemPlay play;
+    play.game().item_count.fill(0);
+    o_pony& pony = play.pony();
+    pony.item_soska_on = pony.item_pampers_on = true;
+    pony.DEAD = true;
+    play.frames(seconds(20));
+    EXPECT_EQ(play.stored("stats", "stat", "i_teat"), 1);
+
+    ASSERT_TRUE(play.until([&] { return !play.game().exists<o_pony>(); }, seconds(11)));
+    EXPECT_EQ(play.stock(Stock::misc_teat), 1);
+    EXPECT_EQ(play.stock(Stock::misc_nappy), 1);
+    play.quit();
+    EXPECT_EQ(play.stored("stats", "stat", "i_teat"), 1);
+    EXPECT_EQ(play.stored("stats", "stat", "i_nappy"), 1);
+}
+
 }  // namespace
 }  // namespace tw

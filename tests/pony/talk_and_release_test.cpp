@@ -151,6 +151,24 @@ TEST(Release, TakesEightHundredCoinsAndThePonyForGood) {
     EXPECT_EQ(pony_files(play.disk.area), std::vector<std::string>{"pony_nBo.pony"});
 }
 
+TEST(Release, GivesBackWhatThePonyHasOn) {
+    Play play;
+    o_pony& pony = focus_on_one_of_two(play);
+    Game& game = play.game();
+    game.item_count.fill(0);
+    game.money = 800;
+    pony.item_bottle_on = pony.item_pampers_on = true;
+    play.tap(HudIcon::release);
+    play.tap(ChoiceIcon::confirm);
+    play.frames();
+    EXPECT_EQ(game.count<o_pony>(), 1);
+    EXPECT_EQ(game.item_count[Stock::misc_milk], 1);
+    EXPECT_EQ(game.item_count[Stock::misc_nappy], 1);
+    play.quit();
+    EXPECT_EQ(play.stored("stats", "stat", "i_milk"), 1);
+    EXPECT_EQ(play.stored("stats", "stat", "i_nappy"), 1);
+}
+
 TEST(Release, ChargesNothingForAPonyThatIsAlreadyGone) {
     Play play;
     o_pony& pony = focus_on_one_of_two(play);
