@@ -1,6 +1,7 @@
 #include "app/hud.h"
 #include "app/hud_buttons.h"
 #include "core/panel.h"
+#include "core/travel.h"
 #include "pony/pony.h"
 #include "pony/release_panel.h"
 #include "pony/talk_menu.h"
@@ -13,7 +14,7 @@ void run_close_button(Game& game, Canvas& canvas) {
     const Vec2 centre = in_window(game, {800 - 48, grid::bottom_row});
     const bool over = distance(game.input.pointer(), centre) < 40 * game.A;
     canvas.sprite(art::SPHUD, static_cast<int>(HudIcon::close), centre, {.scale = (over ? 0.5 : 0.4) * game.AH});
-    if (!over || !game.input.pressed()) return;
+    if (!over || !game.input.pressed() || travel_destination(game)) return;
 
     close_panels(game, PanelKind::talk);
     for (o_pony& pony : game.all<o_pony>()) pony.interactive_mode = false;

@@ -5,6 +5,7 @@
 #include "ads/video_offer.h"
 #include "app/hud_buttons.h"
 #include "core/panel.h"
+#include "core/travel.h"
 #include "house/edit_handle.h"
 #include "house/fixture.h"
 #include "house/furniture_menu.h"
@@ -40,7 +41,8 @@ void run_counters(Game& game, Canvas& canvas) {
 
     if (pressed(game, canvas,
                 {art::SPMoneyIcons, get_stars, in_window(game, {centre + 60, 24}), 0.35 * game.AW, 0.4 * game.AW,
-                 mode_tint(game.isCameraMode)})) {
+                 mode_tint(game.isCameraMode)}) &&
+        !travel_destination(game)) {
         game.create<o_donatemenu>();
     }
     const std::string stars = std::to_string(game.rubins);
@@ -58,7 +60,7 @@ void run_fridge_button(Game& game, Canvas& canvas) {
 }
 
 /// Draws the button of a mode, and switches the mode when it is pressed. True when that has switched it on.
-bool switch_mode(const Game& game, Canvas& canvas, bool& mode, HudIcon icon, HudPlace place) {
+bool switch_mode(Game& game, Canvas& canvas, bool& mode, HudIcon icon, HudPlace place) {
     if (!hud_button(game, canvas, icon, place, mode)) return false;
     mode = !mode;
     return mode;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/hud.h"
+#include "core/travel.h"
 #include "core/ui.h"
 
 namespace tw {
@@ -49,12 +50,18 @@ inline Vec2 in_window(const Game& game, HudPlace place) {
     return {place.x * game.AW, game.H - place.y * game.AH};
 }
 
-/// Draws a button of the grid, yellow while `on`; true when it is pressed.
-inline bool hud_button(const Game& game, Canvas& canvas, HudIcon icon, HudPlace place, bool on = false,
-                       double scale = 0.375) {
+/// Draws a button of the grid, yellow while `on`; true when it is pressed, whatever else goes on.
+inline bool hud_button_pressed(const Game& game, Canvas& canvas, HudIcon icon, HudPlace place, bool on = false,
+                               double scale = 0.375) {
     return pressed(
         game, canvas,
         {art::SPHUD, static_cast<int>(icon), in_window(game, place), scale * game.AW, 0.4 * game.AW, mode_tint(on)});
+}
+
+/// The same for a button that waits while a travel is under way: the player is already on the way out of the room.
+inline bool hud_button(Game& game, Canvas& canvas, HudIcon icon, HudPlace place, bool on = false,
+                       double scale = 0.375) {
+    return hud_button_pressed(game, canvas, icon, place, on, scale) && !travel_destination(game);
 }
 
 }  // namespace tw

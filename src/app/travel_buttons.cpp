@@ -100,12 +100,17 @@ void leave(Game& game, Room destination, o_pony* pony) {
 
 void run_travel_buttons(Game& game, Canvas& canvas) {
     o_pony* const pony = game.pony_captured.get();
+    // Once the player is on the way out, only the same exit again acts, and it sets off anew.
+    const std::optional<Room> under_way = travel_destination(game);
     std::optional<double> taken_column;
     for (const Exit& exit : exits) {
         if (!game.in(exit.from) || !(pony ? offered_to(exit, *pony) : offered_to_camera(exit, game))) continue;
         // In a very wide window the camera's stop faces a stall. The way out of the room comes first.
         if (std::exchange(taken_column, exit.column) == exit.column) continue;
-        if (hud_button(game, canvas, exit.icon, {exit.column, grid::bottom_row})) leave(game, exit.to, pony);
+        if (hud_button_pressed(game, canvas, exit.icon, {exit.column, grid::bottom_row}) &&
+            under_way.value_or(exit.to) == exit.to) {
+            leave(game, exit.to, pony);
+        }
     }
 }
 

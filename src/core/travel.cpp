@@ -13,13 +13,21 @@ public:
         arrival_.set(seconds(1));
     }
 
+    // It lasts until the room has changed, so that nothing asks for another room in the frame of its arrival.
+    void on_room_end() override {
+        if (arrived_) destroy();
+    }
+
+    const Room moveLocation;
+
 private:
     void arrive() {
         game.change_room(moveLocation);
-        destroy();
+        arrived_ = true;
     }
 
-    Room moveLocation;
+    bool arrived_ = false;
+
     Timer arrival_{this, [this] { arrive(); }};
 };
 
@@ -29,6 +37,12 @@ void travel(Game& game, Room destination) {
     game.create<part_blackend>();
     game.destroy_all<Journey>();
     game.create<Journey>({}, destination);
+}
+
+std::optional<Room> travel_destination(Game& game) {
+    const Journey* journey = game.first<Journey>();
+    if (!journey) return std::nullopt;
+    return journey->moveLocation;
 }
 
 void resume_or_record_location(Game& game) {

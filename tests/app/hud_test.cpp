@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/hud_buttons.h"
+#include "app/room_table.h"
 #include "art/hud.h"
 #include "core/panel.h"
 #include "core/playfield.h"
@@ -54,6 +55,29 @@ TEST(TravelButtons, EachExitShowsInItsZoneAndTakesThePonyOnlyToAWorldRoom) {
             EXPECT_EQ(play.pony().pos, (Vec2{2371, 2200}));
         }
     }
+}
+
+TEST(TravelButtons, OnTheWayOutNoOtherButtonActsButTheSameExitSetsOffAgain) {
+    Play play;
+    const std::string file = play.start_with_pony(Location::street, {barber_stall.x, 2310});
+    Game& game = play.game();
+    play.tap(barbershop);
+    // The player lets go of the pony and looks along the street, where the beach is offered.
+    game.isCameraMode = true;
+    game.camera.x = 9000;
+    play.frames();
+    ASSERT_EQ(exits_shown(play), std::vector{beach});
+    for (const HudIcon button : {beach, main_menu, inventory, camera}) play.tap(button);
+    EXPECT_TRUE(game.in(Room::room_street) && game.isCameraMode && !is_open(game, PanelKind::inventory));
+
+    game.camera.x = barber_stall.x;
+    play.frames(30);
+    play.tap(barbershop);
+    play.frames(seconds(1) - 3);
+    EXPECT_TRUE(game.in(Room::room_street)) << "the second press gives the fade a new second";
+    ASSERT_TRUE(play.until([&] { return game.in(Room::room_barbershop); }, 3));
+    EXPECT_EQ(game.count<o_pony>(), 1);
+    EXPECT_EQ(play.stored(file, "DATA", "layer"), static_cast<int>(Location::barbershop));
 }
 
 TEST(TravelButtons, NoWindowIsSoWideThatTheCameraCannotReachTheExits) {
