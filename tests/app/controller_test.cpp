@@ -37,6 +37,22 @@ TEST(Controller, ResumesInTheLastWorldRoom) {
     EXPECT_EQ(play.game().room(), Room::room_barbershop);
 }
 
+TEST(Controller, NoDeveloperKeyChangesTheRoomUnderTheCreationScreenButEscapeStillQuits) {
+    for (const Key key : {Key::r, Key::f3, Key::v}) {
+        Play play({.os = Os::windows});
+        play.launch();
+        play.enter(Room::room_game);
+        const Handle<Panel> screen = play.game().first<Panel>();
+        ASSERT_TRUE(screen && screen.get()->kind == PanelKind::creation);
+        play.stroke(key);
+        play.frames();
+        EXPECT_TRUE(play.game().in(Room::room_game));
+        EXPECT_TRUE(screen) << "the design is kept";
+        play.stroke(Key::escape);
+        EXPECT_FALSE(play.running());
+    }
+}
+
 TEST(Controller, PaysACoinEveryTwentySecondsInTheEverydayRoomsOnly) {
     const std::pair<Room, int> cases[]{{Room::room_beach, 2}, {Room::room_barbershop, 0}, {Room::room_menu, 0}};
     for (const auto& [room, coins] : cases) {
