@@ -1,6 +1,10 @@
 #include "core/travel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/fades.h"
+#include "core/saves/pony_file.h"
 
 namespace tw {
 namespace {
@@ -31,6 +35,15 @@ private:
     Timer arrival_{this, [this] { arrive(); }};
 };
 
+/// Where Play resumes: where the player left, if a pony lives there; otherwise where one lives, so that the player
+/// never looks for a pony in an empty room nor dives without one; with no pony at all, the home, where one is made.
+Location resume_location(SaveArea& area) {
+    const Location left = saved_location(area);
+    const std::vector<Location> lived_in = stored_pony_locations(area);
+    if (lived_in.empty()) return Location::home;
+    return std::ranges::find(lived_in, left) != lived_in.end() ? left : lived_in.front();
+}
+
 }  // namespace
 
 void travel(Game& game, Room destination) {
@@ -47,7 +60,7 @@ std::optional<Room> travel_destination(Game& game) {
 
 void resume_or_record_location(Game& game) {
     if (!game.isStarted) {
-        game.change_room(room_of(saved_location(game.saves)));
+        game.change_room(room_of(resume_location(game.saves)));
         game.isStarted = true;
     } else if (const auto location = location_of(game.room())) {
         SCR_SaveRoomIndex(game.saves, *location);

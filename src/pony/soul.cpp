@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/saves/stats.h"
 #include "pony/names.h"
 #include "pony/pony.h"
 
@@ -33,6 +34,8 @@ void o_pony_soul::on_room_end() {
     last_place = std::exchange(customPosition, false) ? arrival_point : pony->pos;
     capture(*pony);
     save();
+    // The game ends while the player takes the pony to another room: the next Play finds them both there.
+    if (game.quitting() && location_of(game.room()) != pony_layer) SCR_SaveRoomIndex(game.saves, pony_layer);
 }
 
 void o_pony_soul::embody() {

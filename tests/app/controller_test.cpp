@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "art/hud.h"
 #include "core/fades.h"
 #include "core/panel.h"
@@ -7,6 +11,7 @@
 #include "core/travel.h"
 #include "pony/pony.h"
 #include "sounds.h"
+#include "support/moves.h"
 #include "support/play.h"
 
 namespace tw {
@@ -29,12 +34,79 @@ TEST(StartUp, TakesTheLanguageFromTheOsOnlyOnceAndThenTrustsTheCodeOfTheLastSwit
 
 TEST(Controller, ResumesInTheLastWorldRoom) {
     Play play;
-    play.start_in(Room::room_barbershop);
+    play.start_with_pony(Location::barbershop, {4096, 2310});
     play.enter(Room::room_work);
     play.launch();
     resume_or_record_location(play.game());
     play.frames();
     EXPECT_EQ(play.game().room(), Room::room_barbershop);
+}
+
+TEST(Controller, PlayOpensTheLastWorldRoomOnlyWhereAPonyLivesAndNeverAnEmptyDive) {
+    using enum Location;
+    const struct {
+        std::vector<Location> ponies;
+        int last_room;
+        Room opens;
+    } cases[]{
+        {{street}, 0, Room::room_street},                // the game ended by the door
+        {{beach}, 4, Room::room_beach},                  // or as the air ran out
+        {{underwater}, 4, Room::room_underwater},        // or in the middle of a dive
+        {{home, street}, 1, Room::room_street},          // the last room wins when a pony lives there
+        {{barbershop, home}, 2, Room::room_barbershop},  // and otherwise the first pony's
+        {{underwater}, 0, Room::room_beach},             // a diver is never stranded
+        {{}, 4, Room::room_game},                        // with none, the new one is made at home
+        {{}, 2, Room::room_game},                        //
+        {{home}, 9, Room::room_game},                    // a stored room that is no room
+    };
+    for (const auto& [ponies, last_room, opens] : cases) {
+        SCOPED_TRACE(testing::Message() << last_room << " " << ponies.size());
+        Play play;
+        for (std::size_t k = 0; k < ponies.size(); ++k) {
+            PonyRecord pony = test_pony(2.5, k == 0 ? "First" : "Second");
+            pony.pony_layer = ponies[k];
+            play.add_pony_file(pony);
+        }
+        play.disk.put("stats", "[ROOM]\nLASTROOM=" + std::to_string(last_room) + "\n");
+        launch_and_play(play);
+        play.frames();
+        EXPECT_EQ(play.game().room(), opens);
+        EXPECT_EQ(play.game().exists<o_pony>(), !ponies.empty());
+        EXPECT_EQ(is_open(play.game(), PanelKind::creation), ponies.empty());
+    }
+}
+
+TEST(Controller, AGameThatEndsOnTheWayToAnotherRoomResumesThereWithThePony) {
+    const struct {
+        Location from;
+        double x;
+        std::optional<HudIcon> exit;  ///< None: the dive, which ends by itself.
+        Location to;
+    } cases[]{
+        {Location::home, 2080, HudIcon::door, Location::street},
+        {Location::street, 2300, HudIcon::home, Location::home},
+        {Location::beach, 5000, HudIcon::dive, Location::underwater},
+        {Location::underwater, 4096, std::nullopt, Location::beach},
+    };
+    for (const auto& [from, x, exit, to] : cases) {
+        SCOPED_TRACE(static_cast<int>(from));
+        Play play;
+        const std::string file = play.start_with_pony(from, {x, 2310});
+        if (exit) {
+            play.tap(*exit);
+        } else {
+            ASSERT_TRUE(play.until([&] { return play.game().exists<part_blackend>(); }, seconds(101)));
+        }
+        play.frames(seconds(0.5));
+        play.quit();
+        EXPECT_EQ(play.stored("stats", "ROOM", "LASTROOM"), static_cast<int>(to));
+        EXPECT_EQ(play.stored(file, "DATA", "layer"), static_cast<int>(to));
+
+        launch_and_play(play);
+        play.frames();
+        EXPECT_EQ(play.game().room(), room_of(to));
+        EXPECT_EQ(play.game().count<o_pony>(), 1);
+    }
 }
 
 TEST(Controller, NoDeveloperKeyChangesTheRoomUnderTheCreationScreenButEscapeStillQuits) {

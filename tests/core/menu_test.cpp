@@ -21,7 +21,7 @@ std::string setting(Play& play, const std::string& section, const std::string& k
 
 TEST(Menu, PlayResumesWhereThePlayerLeftAndExitQuits) {
     Play play;
-    play.start_in(Room::room_street);
+    play.start_with_pony(Location::street, {4096, 2310});
     play.enter(Room::room_menu);
     play.tap(art::spr_mplay, 0);
     EXPECT_EQ(play.game().room(), Room::room_street);

@@ -58,6 +58,15 @@ void write_pony(const SectionWriter& out, const PonyRecord& pony, Vec2 place, bo
     if (!newborn) out.number("cur_hair", pony.current_hair);
 }
 
+Location read_layer(const SectionReader& in) {
+    return static_cast<Location>(in.entry("layer", 0, location_count - 1, 0));
+}
+
+/// The game ended on the way to the dive, and the pony would be stranded there.
+Location unstranded(Location layer, Location saved) {
+    return layer == Location::underwater && saved != Location::underwater ? Location::beach : layer;
+}
+
 PonyRecord read_pony(const SectionReader& in) {
     const auto colour = [&](const char* key) { return Colour::from_packed(in.entry(key, 0, 0xFFFFFF, 0)); };
     const auto need = [&](const char* key) { return in.level(key, 0, 1000, 0); };
@@ -78,7 +87,7 @@ PonyRecord read_pony(const SectionReader& in) {
     pony.pony_sleep = need("sleep");
     pony.pony_shit = std::max(0.0, in.real("shit", 0));
     pony.Main_scale = in.level("size", 0.1, 2, 1);
-    pony.pony_layer = static_cast<Location>(in.entry("layer", 0, location_count - 1, 0));
+    pony.pony_layer = read_layer(in);
     pony.current_hat = in.entry("cur_hat", nothing_worn, hat_count - 1, nothing_worn);
     pony.current_shirt = in.entry("cur_cloth", nothing_worn, cloth_count - 1, nothing_worn);
     pony.DEAD = in.flag("DEAD", false);
@@ -111,11 +120,19 @@ std::optional<StoredPony> SCR_Readpony(SaveArea& area, const std::string& file_n
     const SectionReader in(*file, "DATA");
     StoredPony pony{read_pony(in), in.place("last", newborn_place(random))};
     pony.record.my_random_id = file_name;
-    // The game ended on the way to the dive, and the pony would be stranded there.
-    if (pony.record.pony_layer == Location::underwater && saved_location(area) != Location::underwater) {
-        pony.record.pony_layer = Location::beach;
-    }
+    pony.record.pony_layer = unstranded(pony.record.pony_layer, saved_location(area));
     return pony;
+}
+
+std::vector<Location> stored_pony_locations(SaveArea& area) {
+    const Location saved = saved_location(area);
+    std::vector<Location> locations;
+    for (const std::string& file_name : pony_files(area)) {
+        if (const std::optional<IniFile> file = area.try_read(path_of(file_name))) {
+            locations.push_back(unstranded(read_layer({*file, "DATA"}), saved));
+        }
+    }
+    return locations;
 }
 
 std::string new_pony_file_name(SaveArea& area, Random& random) {

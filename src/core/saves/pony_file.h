@@ -87,6 +87,9 @@ std::vector<std::string> pony_files(SaveArea& area);
 /// A pony stored underwater while the saved location is elsewhere is read as being on the beach.
 std::optional<StoredPony> SCR_Readpony(SaveArea& area, const std::string& file_name, Random& random);
 
+/// The rooms in which the ponies of the files live, as `SCR_Readpony` reads them, in the order of the files.
+std::vector<Location> stored_pony_locations(SaveArea& area);
+
 /// Draws a `my_random_id` that no file has yet.
 std::string new_pony_file_name(SaveArea& area, Random& random);
 
