@@ -12,8 +12,11 @@ namespace {
 
 constexpr Text heading{"Settings", "Настройки"};
 constexpr Text language_in_use{"Language: English", "Язык: русский"};
-constexpr Text reset_warning{"Your ponies, coins and furniture will be gone.#Stars, hats and clothes will stay.",
-                             "Пони, монеты и мебель пропадут.#Звёзды, шляпы и одежда останутся."};
+constexpr Text reset_warning{
+    "Your ponies, coins, furniture and eggs will be gone,#and all the food, the care things and the pickaxe.#"
+    "Stars, hats, clothes and the bucket will stay.",
+    "Пони, монеты, мебель и яйца пропадут,#а с ними вся еда, вещи для ухода и кирка.#"
+    "Звёзды, шляпы, одежда и ведро останутся."};
 
 enum Row { detail_row, sound_row, language_row, music_row };
 enum Switch { language_switch, low_detail, high_detail, switched_off, switched_on };
