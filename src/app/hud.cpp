@@ -39,15 +39,20 @@ void draw_coins(const Game& game, Canvas& canvas, double x) {
 void run_counters(Game& game, Canvas& canvas) {
     draw_coins(game, canvas, centre - 164);
 
+    // The stars end before the first button that can stand to their right on the bottom row, so a long count moves
+    // them to the left. Paint mode has three buttons there, and everywhere else there are at most two.
+    const std::string stars = std::to_string(game.rubins);
+    const double digits = 16 * static_cast<double>(stars.size() - 1);
+    const double first_button = game.isColorMode ? R3 : R2;
+    const double x = std::min(centre + 60, first_button - 100 - digits);
     if (pressed(game, canvas,
-                {art::SPMoneyIcons, get_stars, in_window(game, {centre + 60, 24}), 0.35 * game.AW, 0.4 * game.AW,
+                {art::SPMoneyIcons, get_stars, in_window(game, {x, 24}), 0.35 * game.AW, 0.4 * game.AW,
                  mode_tint(game.isCameraMode)}) &&
         !travel_destination(game)) {
         game.create<o_donatemenu>();
     }
-    const std::string stars = std::to_string(game.rubins);
-    draw_number(game, canvas, stars, centre + 80);
-    draw_icon(game, canvas, star, centre + 104 + 16 * static_cast<double>(stars.size() - 1));
+    draw_number(game, canvas, stars, x + 20);
+    draw_icon(game, canvas, star, x + 44 + digits);
 }
 
 void run_fridge_button(Game& game, Canvas& canvas) {
@@ -136,6 +141,7 @@ void Hud::run_main_hud(Canvas& canvas) {
         switch_mode(game, canvas, game.isCameraMode, HudIcon::camera, {R1, second_row});
     if (game.isCameraMode) game.pony_captured = nullptr;
     if (!editing && at_home && hud_button(game, canvas, HudIcon::furniture, {L1, second_row})) {
+        close_panels(game, PanelKind::inventory);  // in a wide window its button stays clear of it
         game.create<o_furmenu>();
     }
     if (game.isCameraMode && !game.isMovementMode) drag_camera();

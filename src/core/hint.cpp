@@ -20,6 +20,7 @@ double springy(double progress) {
 
 void o_hint::on_gui(Canvas& canvas) {
     if (closing_ && start_scale <= 0) return destroy();
+    if (is_open(game, PanelKind::wardrobe)) return;  // it would show through the wardrobe's open middle
 
     const double scale = springy(static_cast<double>(start_scale) / fully_open);
     const bool has_words = !closing_;

@@ -3,11 +3,13 @@
 #include "app/hud_buttons.h"
 #include "app/room_table.h"
 #include "art/hud.h"
+#include "core/hint.h"
 #include "core/panel.h"
 #include "core/playfield.h"
 #include "pony/pony.h"
 #include "support/moves.h"
 #include "support/play.h"
+#include "town/wardrobe_menu.h"
 
 namespace tw {
 namespace {
@@ -120,6 +122,31 @@ TEST(Hud, NoCounterIconCoversItsNumberInAnyShapeOfWindow) {
     }
 }
 
+TEST(Hud, AStarCountOfAnyLengthKeepsClearOfTheButtonsBesideIt) {
+    const auto bounds = [](const SpriteDraw& drawn) {
+        return drawn.sheet->bounds(drawn.frame).scaled(drawn.look.scale.x).moved(drawn.at);
+    };
+    for (const bool painting : {false, true}) {
+        for (const int stars : {7, 1234, 2147483647}) {
+            Play play;
+            play.start_in(Room::room_game);
+            play.game().rubins = stars;
+            if (painting) play.tap(paint);
+            play.frames();
+            const std::string number = std::to_string(stars);
+            const std::vector<TextDraw> texts = play.texts();
+            const auto text = std::ranges::find(texts, number, &TextDraw::text);
+            ASSERT_NE(text, texts.end());
+            const Rect count = play.game().canvas.measure(number, text->at, text->style);
+            const Rect star = bounds(play.sprites(art::SPMoneyIcons, 1).at(0));
+            for (const SpriteDraw& button : play.sprites(art::SPHUD)) {
+                EXPECT_FALSE(bounds(button).overlaps(count) || bounds(button).overlaps(star))
+                    << number << (painting ? " while painting" : "") << " under button " << button.frame;
+            }
+        }
+    }
+}
+
 TEST(Camera, ShowsTheFloorEvenInTheSmallestWindow) {
     for (const Room room : {Room::room_game, Room::room_street}) {
         Play play({.window = {800, 500}});
@@ -195,6 +222,30 @@ TEST(Hud, ATipThatFallsDueWaitsBehindTheFurnitureCatalogue) {
     const auto tip = std::ranges::find(texts, "Tip: ", &TextDraw::text);
     const auto title = std::ranges::find(texts, "Furniture", &TextDraw::text);
     EXPECT_TRUE(tip < title && title != texts.end());
+}
+
+TEST(Hud, TheFurnitureCatalogueClosesTheInventoryThatAWideWindowLeavesBesideItsButton) {
+    Play play({.window = {1920, 1080}});
+    play.start_in(Room::room_game);
+    play.tap(inventory);
+    play.frames(30);
+    ASSERT_TRUE(is_open(play.game(), PanelKind::inventory));
+    play.tap(furniture);
+    EXPECT_TRUE(is_open(play.game(), PanelKind::furniture_menu));
+    EXPECT_FALSE(is_open(play.game(), PanelKind::inventory));
+}
+
+TEST(Hud, ATipWaitsUntilTheWardrobeIsClosed) {
+    Play play;
+    play.start_in(Room::room_game);
+    tap_focus_button(play);
+    auto& wardrobe = play.game().create<o_clothmenu>();
+    create_hint(play.game(), "Wait");
+    play.frames(60);
+    EXPECT_FALSE(play.shows(art::tip_card));
+    wardrobe.destroy();
+    play.frames(60);
+    EXPECT_TRUE(play.shows(art::tip_card));
 }
 
 TEST(ActionBar, ReplacesTheHudInFocusModeAndOffersAReleaseOnlyWithASecondPony) {
