@@ -36,7 +36,7 @@ o_menugame::o_menugame(Game& owner, Vec2 at) : Object(owner, at) {
 }
 
 void o_menugame::on_gui(Canvas& canvas) {
-    canvas.cover(art::title_scene, 0, canvas.window());
+    canvas.cover(art::title_scene, 0, canvas.window(), {0.5, 1});  // a wide window cuts the sky, not the flowers
     if (is_open(game, PanelKind::settings)) return;
     draw_title(game, canvas);
 

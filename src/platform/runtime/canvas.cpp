@@ -18,9 +18,12 @@ void Canvas::stretch(const Sheet& sheet, int frame, const Rect& area, Colour tin
            {.scale = scale, .tint = tint, .alpha = alpha});
 }
 
-void Canvas::cover(const Sheet& sheet, int frame, const Rect& area) {
+void Canvas::cover(const Sheet& sheet, int frame, const Rect& area, Vec2 anchor) {
     const double scale = std::max(area.width() / sheet.box.width(), area.height() / sheet.box.height());
-    sprite(sheet, frame, area.centre() - sheet.box.centre() * scale, {.scale = scale});
+    const auto meeting = [&](const Rect& box) {
+        return Vec2{box.left + anchor.x * box.width(), box.top + anchor.y * box.height()};
+    };
+    sprite(sheet, frame, meeting(area) - meeting(sheet.box) * scale, {.scale = scale});
 }
 
 void Canvas::rounded(const Rect& box, double corner_radius, const Paint& paint) {

@@ -17,8 +17,9 @@ public:
     }
     /// Stretches the sheet's box over an area.
     void stretch(const Sheet& sheet, int frame, const Rect& area, Colour tint = colours::white, double alpha = 1);
-    /// Fills an area with the sheet, keeping its shape: it is centred, and overhangs on two sides.
-    void cover(const Sheet& sheet, int frame, const Rect& area);
+    /// Fills an area with the sheet, keeping its shape, so that it overhangs on two sides. The anchor, in fractions of
+    /// the width and the height, is the point where the sheet's box and the area meet: by default their middles.
+    void cover(const Sheet& sheet, int frame, const Rect& area, Vec2 anchor = {0.5, 0.5});
 
     void rectangle(const Rect& box, const Paint& paint) { rounded(box, 0, paint); }
     void rounded(const Rect& box, double corner_radius, const Paint& paint);
