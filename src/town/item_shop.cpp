@@ -87,10 +87,14 @@ int ItemShop::last_page() const {
 
 void ItemShop::run_catalogue(Canvas& canvas) {
     const double A = game.A;
+    // The cards of two columns span 1370 units. A window too narrow for them shows the page's own column in its
+    // middle instead, and the arrows turn the pages as before.
+    const double narrow_shift = game.W < 1380 * A ? 366 : 0;
     for (int id = 0; const ShopRow& row : plan_.shop_grid) {
         const int column = id / rows_per_column;
         const int place = id++ % rows_per_column;
-        const Vec2 origin = Vec2{game.CW, game.CH} + Vec2{-600 + 700 * column + scroll, -200.0 + 200 * place} * A;
+        const Vec2 origin =
+            Vec2{game.CW, game.CH} + Vec2{-600 + narrow_shift + 700 * column + scroll, -200.0 + 200 * place} * A;
         if (place == 0 && column % 2 == 1) draw_bay(canvas, {origin.x - 128 * A, 0, origin.x + 576 * A, game.H}, A);
         if (-576 * A < origin.x && origin.x < game.W + 128 * A) run_row(canvas, row, origin);
     }

@@ -137,8 +137,12 @@ void o_work_game::run_workshop(Canvas& canvas) {
     if (game.last_pickaxe < pickaxe_count - 1) run_upgrade_button(canvas);
     run_selector(canvas);
     draw_strength(canvas);
-    canvas.text(fmt::format("{}{}", game.tr(text::STR_WORK_STAT), game.total_stonesbreak), Vec2{32, 48} * A,
-                lettering(game, 32, Align::left));
+    // In a narrow window the count breaks into two lines before it reaches the stone selector's arrow.
+    TextStyle count_style = lettering(game, 32, Align::left);
+    count_style.wrap = game.CW - 180 * A;
+    count_style.valign = VAlign::top;
+    canvas.text(fmt::format("{}{}", game.tr(text::STR_WORK_STAT), game.total_stonesbreak), Vec2{32, 28} * A,
+                count_style);
     fragments_.move_and_draw(game, canvas, stone_kinds[stone_level].tint);
 }
 

@@ -145,6 +145,27 @@ TEST(ItemShop, EachShopLeadsBackToWhereItStands) {
     }
 }
 
+TEST(ItemShop, APortraitWindowShowsOneWholeColumnAndItsButtonsWork) {
+    Play play({.window = {800, 1080}});
+    open_shop(play, Room::room_shop);
+    play.game().money = 1000;
+    play.frames();
+    std::vector<SpriteDraw> buttons = play.sprites(art::sp_shop_buy);
+    std::erase_if(buttons, [](const SpriteDraw& button) { return button.at.x < 0 || button.at.x > 800; });
+    ASSERT_EQ(buttons.size(), 3u);
+    for (const SpriteDraw& button : buttons) {
+        const Rect picture = art::sp_shop_buy.bounds(0).scaled(button.look.scale.x).moved(button.at);
+        EXPECT_TRUE(picture.left >= 0 && picture.right <= 800);
+    }
+    for (const TextDraw& label : play.texts()) {
+        if (!label.text.starts_with("Soap") && !label.text.starts_with("Teat")) continue;
+        const Rect words = play.game().canvas.measure(label.text, label.at, label.style);
+        EXPECT_TRUE(words.left >= 0 && words.right <= 800) << label.text;
+    }
+    play.tap(buttons.front().at);
+    EXPECT_EQ(play.stored("stats", "stat", "i_soap"), 1);
+}
+
 TEST(ItemShop, TheWaysInAndOutNudgeTheAdPlaceholderOnceEach) {
     struct Placeholder final : AdPlaceholder {
         Placeholder(Game& owner, Vec2 at) : AdPlaceholder(owner, at) { lasting = true; }

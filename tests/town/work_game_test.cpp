@@ -104,5 +104,23 @@ TEST_F(Workshop, TapsOnTheWayThereAndBackDoNothing) {
     EXPECT_EQ(play.heard(sfx::pickaxe_swing), 0);
 }
 
+TEST(WorkshopLayout, TheCountLineKeepsClearOfTheStoneSelectorInAnyWindow) {
+    for (const Vec2 window : {Vec2{800, 1080}, Vec2{800, 500}, Vec2{1280, 800}, Vec2{1920, 1080}}) {
+        Play play({.window = window});
+        play.start_in(Room::room_work);
+        ASSERT_TRUE(play.until([&] { return play.shows(art::work_bench); }, 130));
+        const std::vector<TextDraw> texts = play.texts();
+        const auto count = std::ranges::find_if(texts, [](const TextDraw& t) { return t.text.starts_with("Stones"); });
+        ASSERT_NE(count, texts.end());
+        const Rect line = play.game().canvas.measure(count->text, count->at, count->style);
+        for (const Sheet* sheet : {&art::work_medallion, &art::work_arrow}) {
+            for (const SpriteDraw& drawn : play.sprites(*sheet)) {
+                const Rect picture = sheet->bounds(drawn.frame).scaled(std::abs(drawn.look.scale.x)).moved(drawn.at);
+                EXPECT_FALSE(picture.overlaps(line)) << sheet->name << " in " << window.x << "x" << window.y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tw
