@@ -57,7 +57,7 @@ std::string folder_of(const std::string& path) {
 
 /// Beside the file, for a rename to replace it, and short whatever the file's own name is, so that every file that
 /// can be read can also be replaced. The process's number keeps two running games out of each other's temporary files,
-/// and the count two threads of one game.
+/// and the count two saves that one process makes at the same moment.
 std::string temporary_beside(const std::string& path) {
     static std::atomic<unsigned> count = 0;
     return folder_of(path) + '/' + std::to_string(::getpid()) + '.' + std::to_string(count++) +
