@@ -8,7 +8,7 @@ include(GoogleTest)
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
-target_compile_definitions(test_support PUBLIC ASSETS_DIR="${ASSETS_DIR}")
+target_compile_definitions(test_support PUBLIC ASSETS_DIR="${ASSETS_DIR}" ART_SOURCES_DIR="${PROJECT_SOURCE_DIR}/assets/art")
 target_link_libraries(test_support PUBLIC app GTest::gmock GTest::gtest_main PRIVATE OpenSSL::SSL)
 
 # Each folder of tests/ is one program: tests/pony/ builds pony_tests.

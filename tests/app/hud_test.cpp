@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <map>
+#include <regex>
+
 #include "app/hud_buttons.h"
 #include "app/room_table.h"
 #include "art/hud.h"
@@ -98,6 +102,40 @@ TEST(TravelButtons, NoWindowIsSoWideThatTheCameraCannotReachTheExits) {
         play.game().camera.x = 0;
         play.frames();
         EXPECT_EQ(exits_shown(play), std::vector{home}) << width;
+    }
+}
+
+// The scenery marks each landmark that stands for an exit, as data-exit="<icon>" data-front="<from> <to>" on a group
+// placed by translate(x y): a pony anywhere along the stretch in front of it must be offered that exit.
+TEST(TravelButtons, APonyInFrontOfAnyLandmarkOfAnExitIsOfferedIt) {
+    const std::map<std::string, HudIcon> icons{
+        {"home", home},     {"cave", cave}, {"work", work},           {"beach", beach},
+        {"street", street}, {"dive", dive}, {"ice_cream", ice_cream}, {"clothes_shop", clothes_shop}};
+    const std::regex landmark{
+        R"re(<g [^>]*transform="translate\((-?[\d.]+) [^)]*\)"[^>]*data-exit="(\w+)" data-front="(-?\d+) (-?\d+)")re"};
+    const struct {
+        const char* scenery;
+        Location location;
+        int landmarks;
+    } rooms[]{{"_street.svg", Location::street, 4},
+              {"_beach.svg", Location::beach, 5},
+              {"_barbershop.svg", Location::barbershop, 1}};
+    for (const auto& [scenery, location, landmarks] : rooms) {
+        std::ifstream file{std::string(ART_SOURCES_DIR) + "/backdrops/" + scenery};
+        const std::string svg{std::istreambuf_iterator<char>(file), {}};
+        int found = 0;
+        for (std::sregex_iterator it{svg.begin(), svg.end(), landmark}, end; it != end; ++it, ++found) {
+            const std::smatch& mark = *it;
+            const HudIcon icon = icons.at(mark[2]);
+            for (const int side : {3, 4}) {
+                const double x = std::stod(mark[1]) + std::stod(mark[side]);
+                SCOPED_TRACE(testing::Message() << scenery << " " << mark[2] << " at " << x);
+                Play play;
+                play.start_with_pony(location, {x, 2310});
+                EXPECT_TRUE(play.shows(icon));
+            }
+        }
+        EXPECT_EQ(found, landmarks) << scenery;
     }
 }
 
