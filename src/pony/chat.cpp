@@ -16,11 +16,20 @@ double window_growth(const Game& game) {
     return std::max(1.0, game.H / 800);
 }
 
-/// The card behind words of this colour. The plum rim on the words does most of the work; a pale coat also wants a
-/// card darker than itself.
-Colour card_for(Colour words) {
+/// What lies under the bubble's half-black veil: a dark card under pale words and a light one under dark words, so that
+/// a letter never shows as a rim with the card seen through it. The rim on the words parts them from the card further:
+/// the darkest plum around pale words, cream around those of middle tone, which are too near the dark card.
+struct Card {
+    Colour under, rim_of_words;
+};
+
+Card card_for(Colour words) {
+    constexpr double darkest_on_dark = 76, darkest_dark_rimmed = 128;
+    constexpr Colour dark_card{61, 41, 69}, darkest_plum{24, 14, 28};
     const double brightness = 0.3 * words.r + 0.59 * words.g + 0.11 * words.b;
-    return brightness < 235 ? colours::cream : Colour{169, 139, 189};
+    if (brightness > darkest_dark_rimmed) return {dark_card, darkest_plum};
+    if (brightness > darkest_on_dark) return {dark_card, colours::cream};
+    return {colours::cream, colours::plum};
 }
 
 /// The bubbles' place is just where a pony on the floor has its face. This is how far up they must go to clear it.
@@ -68,20 +77,25 @@ void o_chat::on_gui(Canvas& canvas) {
     const double leftmost = (menu ? menu->right_edge() : 0) + 8 * game.AW;
     const double alpha = std::min(opacity_, 1.0);
     const std::string line = dialog_name + ": " + dialog_text;
-    // Words in the coat's colour, ringed in plum: a black coat and a white one read alike.
+    const Card card = card_for(dialog_color);
+    // Words in the coat's colour, ringed to stand out from the card: a black coat and a white one read alike.
     const TextStyle style{.size = FontChat * growth,
                           .colour = dialog_color,
                           .alpha = alpha,
                           .align = Align::centre,
                           .fit = game.W - leftmost - 2 * padding,
-                          .outline = 1.7 * growth};
+                          .outline = 1.7 * growth,
+                          .outline_colour = card.rim_of_words};
 
     // Beside the talk menu it steps aside, or the cards would cover the speaker's name.
     const double half_width = canvas.measure(line, {}, style).width() / 2 + padding;
     const Vec2 centre{std::max(game.CW, leftmost + half_width), game.H - height};
     const Rect bubble = Rect::around(centre, half_width, half_height);
+    const double inset = 4.5 * growth;
     canvas.rounded(bubble.moved({0, 3 * growth}), half_height, {colours::plum, 0.25 * alpha});
-    canvas.rounded(bubble, half_height, {card_for(dialog_color), alpha});
+    canvas.rounded(bubble, half_height, {card.under, alpha});
+    canvas.rounded(bubble, half_height, {colours::black, 0.5 * alpha});
+    canvas.rounded(bubble.grown(-inset), half_height - inset, {colours::cream, 0.7 * alpha, 1.5 * growth});
     canvas.rounded(bubble, half_height, {colours::plum, alpha, 2.5 * growth});
     canvas.text(line, centre, style);
 }
