@@ -111,7 +111,10 @@ void o_settings::run_confirmation_page(Canvas& canvas) {
     if (current_panel == Page::resetting) {
         write(game, canvas, text::STR_SET10, {0, 66}, on_paper);
         const Vec2 from = on_page(game, {-200, 94}), to = on_page(game, {200, 110});
-        canvas.bar({from.x, from.y, to.x, to.y}, to_reset / 100.0, colours::green, colours::green);
+        const Rect bar{from.x, from.y, to.x, to.y};
+        Rect done = bar;
+        done.right = bar.left + bar.width() * std::min(to_reset / 100.0, 1.0);
+        draw_gauge(canvas, bar.grown(bar.height() / 6), colours::black, done, colours::green);
         return;
     }
     const auto answer = [&](ChoiceIcon icon, const Text& label, double x) {

@@ -1,5 +1,7 @@
 #include "core/ui.h"
 
+#include "art/hud.h"
+
 namespace tw {
 namespace {
 
@@ -51,6 +53,23 @@ void DT(Canvas& canvas, Vec2 at, std::string_view text, const TextStyle& style) 
 
 bool is_mobile(const Game& game) {
     return game.system.os() == Os::android;
+}
+
+void draw_gauge(Canvas& canvas, const Rect& tube, Colour backing, const Rect& filled, Colour filling) {
+    constexpr double tube_height = 16, stretch_width = 10;  // in the art
+    constexpr int case_frames = 0, glass_frames = 3;        // each the left end, the stretch and the right end
+    const double unit = tube.height() / tube_height, round = tube.height() / 2;
+    const Vec2 left{tube.left + round, tube.centre().y}, right{tube.right - round, left.y};
+    const auto three_pieces = [&](int first_frame) {
+        canvas.sprite(art::gauge, first_frame + 1, left, {.scale = {(right.x - left.x) / stretch_width, unit}});
+        canvas.sprite(art::gauge, first_frame, left, {.scale = unit});
+        canvas.sprite(art::gauge, first_frame + 2, right, {.scale = unit});
+    };
+
+    three_pieces(case_frames);
+    canvas.rounded(tube, round, {backing});
+    canvas.rounded(filled, filled.height() / 2, {filling});
+    three_pieces(glass_frames);
 }
 
 }  // namespace tw

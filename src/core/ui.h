@@ -47,4 +47,8 @@ void DT(Canvas& canvas, Vec2 at, std::string_view text, const TextStyle& style);
 
 bool is_mobile(const Game& game);
 
+/// A gauge: a glass tube in a cream case. The tube's backing has the given colour, and the part of it that is filled,
+/// with its own colour, lies under the glass.
+void draw_gauge(Canvas& canvas, const Rect& tube, Colour backing, const Rect& filled, Colour filling);
+
 }  // namespace tw
