@@ -47,6 +47,10 @@ TEST_P(Screen, dive) {
     play.game().create<o_starobject>({4300, 1850});
     play.frames();
     shoot("dive");
+    play.pony().Side = true;
+    play.frames();
+    shoot("dive-from-behind");
+    play.pony().Side = false;
     carry_pony_to(play, {3700, 2000});
     play.resize({800, 500});
     shoot("dive-small");

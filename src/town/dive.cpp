@@ -3,7 +3,8 @@
 #include "art/outdoors.h"
 #include "core/depths.h"
 #include "core/fades.h"
-#include "pony/pony.h"
+#include "core/ui.h"
+#include "pony/look/look.h"
 #include "town/sea_life.h"
 
 namespace tw {
@@ -58,6 +59,7 @@ void o_underwater::breathe() {
 void o_underwater::on_gui(Canvas& canvas) {
     if (!pony_inst) pony_inst = game.nearest<o_pony>(pos);
     canvas.rectangle(canvas.window(), {aqua, 0.5});
+    for (const o_pony& pony : game.all<o_pony>()) show_helmet_over_veil(canvas, pony);
     draw_air(canvas);
 }
 
@@ -68,12 +70,9 @@ void o_underwater::draw_air(Canvas& canvas) const {
     // In a narrow window the gauge reaches as far left as the HUD's star counter, and so stands above it.
     const double bottom = game.H - (game.W < narrow_window ? 44 * game.AH : 32);
     const Rect gauge{game.W - 300, bottom - 32, game.W - 100, bottom};
-    canvas.rounded(gauge, 10, {colours::black});
-
     Rect air = gauge.grown(-4);
     air.left = air.right - air.width() * remaining_air / 100;
-    canvas.rounded(air, 6, {cyan});
-    canvas.rounded(gauge, 10, {.colour = colours::cream, .stroke = 2});
+    draw_gauge(canvas, gauge, colours::black, air, cyan);
 }
 
 }  // namespace tw

@@ -187,8 +187,8 @@ private:
     void hat() const {
         if (!pony_.game.in(Room::room_underwater)) {
             plain_.draw(pony_.Side ? art::spr_hat_b : art::spr_hat_f, pony_.current_hat, rig_.head);
-        } else if (!pony_.Side) {
-            plain_.draw(art::spr_hat_diving, 0, rig_.head);
+        } else {
+            plain_.draw(art::spr_hat_diving, diving_helmet(pony_.Side), rig_.head);
         }
     }
 

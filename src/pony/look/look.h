@@ -21,6 +21,13 @@ void mark_seats(Canvas& canvas, o_pony& pony);
 void offer_focus(Canvas& canvas, o_pony& pony);
 void show_death_countdown(Canvas& canvas, const o_pony& pony);
 
+/// The frame of the diving helmet for a pony that looks this way, or of its brass and rim alone.
+constexpr int diving_helmet(bool turned_away, bool without_glass = false) {
+    return 2 * without_glass + turned_away;
+}
+/// On the window, over the dive's veil: the brass and rim of the pony's diving helmet, which show where it is.
+void show_helmet_over_veil(Canvas& canvas, const o_pony& pony);
+
 // On the window, in focus mode.
 void show_needs_panel(Canvas& canvas, const o_pony& pony);
 void offer_nappy_button(Canvas& canvas, o_pony& pony);

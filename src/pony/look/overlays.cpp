@@ -111,6 +111,14 @@ void show_needs_panel(Canvas& canvas, const o_pony& pony) {
                 .pitch = 24 * down});
 }
 
+void show_helmet_over_veil(Canvas& canvas, const o_pony& pony) {
+    const View& view = pony.game.view;
+    const Mount head = Rig(pony).head;
+    const double size = pony.Main_scale / view.zoom;
+    canvas.sprite(art::spr_hat_diving, diving_helmet(pony.Side, true), view.to_window(head.at),
+                  {.scale = {head.mirrored ? -size : size, size}, .angle = head.angle});
+}
+
 void offer_nappy_button(Canvas& canvas, o_pony& pony) {
     const Game& game = pony.game;
     const Vec2 centre{game.W - 160 * game.A, game.CH};
