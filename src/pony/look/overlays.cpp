@@ -82,11 +82,15 @@ void offer_focus(Canvas& canvas, o_pony& pony) {
     if (pony.interactive_mode) return;
 
     // As the pony grows, the bars move up as far as the button lets them, to stay off its mane and horn.
-    const double growth = std::clamp(160 * (pony.Main_scale - 0.2), 0.0, 20.0);
+    const double growth = std::clamp(160 * (pony.Main_scale - 0.2), 0.0, 12.0);
     const Vec2 first_row = pony.pos - Vec2{0, 109 + growth};
+    constexpr double card_scale = 0.25;
+    constexpr int card = 0, shine = 1;
+    canvas.sprite(art::needs_card, card, first_row, {.scale = card_scale});
     show_needs(
         canvas, pony,
         {.icon = first_row - Vec2{37.5, 0}, .icon_scale = 0.25, .bar = Rect::around(first_row, 32, 2), .pitch = 7.5});
+    canvas.sprite(art::needs_card, shine, first_row, {.scale = card_scale});
 
     const Vec2 button = pony.pos + overhead;
     const bool pointed_at = distance(game.pointer_in_room(), button) < 24;
