@@ -22,6 +22,7 @@ constexpr int stars_per_video = 10;
 
 advAppodeal::advAppodeal(Game& owner, Vec2 at, AdClient& client) : AdDriver(owner, at), client_(client) {
     lasting = true;
+    runs_while_held = true;  // its timers run whatever is on the screen
     if (game.adsInit) return;
     if (!game.config.ad_host.empty()) get = game.http.get("https://" + game.config.ad_host + configuration_page);
     adsInit = true;

@@ -23,6 +23,7 @@ constexpr double gauge_piece = 10;  ///< The width of the gauge's middle piece.
 
 PlaceholderAds::PlaceholderAds(Game& owner, Vec2 at) : Object(owner, at) {
     lasting = true;
+    runs_while_held = true;
     depth = depths::ad;
 }
 
@@ -32,6 +33,7 @@ void PlaceholderAds::show(AdKind kind) {
         banner_shown_ = true;
     } else if (!covering_) {
         covering_ = kind;
+        game.hold_still(true);  // as an app is paused under a real ad
         if (kind == AdKind::rewarded_video) video_end_.set(video_length);
     }
 }
@@ -63,6 +65,7 @@ void PlaceholderAds::end_ad(const char* outcome) {
     if (covering_ == AdKind::rewarded_video) results_.push_back({{rewarded_video_key, outcome}});
     covering_.reset();
     video_end_.cancel();
+    game.hold_still(false);
 }
 
 void PlaceholderAds::draw_banner(Canvas& canvas) const {

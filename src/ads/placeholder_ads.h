@@ -9,6 +9,7 @@
 namespace tw {
 
 /// An ad client that contacts nobody. On Android it shows plainly labelled placeholders; on desktops, nothing.
+/// While a placeholder covers the window the game is held still, as an app is paused under a real ad.
 class PlaceholderAds final : public Object, public AdClient {
 public:
     static constexpr int video_length = seconds(5);

@@ -7,13 +7,18 @@
 #include "ads/placeholder_ads.h"
 #include "art/ads.h"
 #include "art/hud.h"
+#include "art/work.h"
+#include "core/fades.h"
 #include "core/hint.h"
 #include "core/panel.h"
 #include "core/travel.h"
 #include "items/fridge.h"
 #include "items/inventory.h"
+#include "pony/pony.h"
+#include "support/buttons.h"
 #include "support/https_server.h"
 #include "support/play.h"
+#include "town/cave_things.h"
 
 namespace tw {
 namespace {
@@ -266,6 +271,86 @@ TEST_F(VideoOffer, NeedsANetworkAndClosesOnlyAfterHalfASecond) {
     play.frames(20);
     play.tap(HudIcon::close);
     EXPECT_FALSE(is_open(play.game(), PanelKind::video_offer));
+}
+
+/// On Android the stand-in ads cover the window, and the game stands still beneath them as an app under a real ad is
+/// paused.
+class CoveringAd : public testing::Test {
+protected:
+    void show_full_screen_ad() {
+        play.game().first<AdDriver>()->show_ad_after_play();
+        play.frames(11);
+        ASSERT_TRUE(play.shows("full-screen ad"));
+    }
+    void close_ad() { play.tap(play.sprites(art::SPHUD, 2).back().at); }
+
+    /// Plays until the dive's air has run out and the fade back to the beach begins; gives the frames that it took.
+    int frames_until_the_dive_ends() {
+        int frames = 0;
+        while (!play.game().exists<part_blackend>() && frames < seconds(200)) play.frames(), ++frames;
+        return frames;
+    }
+
+    Play play{{.os = Os::android}};
+};
+
+TEST_F(CoveringAd, HoldsTheWorldStillUntilItIsClosed) {
+    struct Case {
+        const char* where;
+        std::function<void()> begin;
+        std::function<std::vector<double>()> state;
+    };
+    const Case cases[]{
+        {"home", [&] { play.start_in(Room::room_game); },
+         [&] {
+             const o_pony& pony = play.pony();
+             return std::vector<double>{pony.pony_food, pony.pony_water, pony.pos.x, pony.pos.y,
+                                        static_cast<double>(play.game().money)};
+         }},
+        {"cave",
+         [&] {
+             play.start_in(Room::room_cwork);
+             play.tap(art::cave_button, cave_start);
+         },
+         [&] {
+             std::vector<double> falling;
+             for (const Object& thing : play.game().all<o_cw_stone>()) falling.push_back(thing.pos.y);
+             for (const Object& thing : play.game().all<o_cw_diamond>()) falling.push_back(thing.pos.y);
+             return falling;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        c.begin();
+        play.frames(seconds(3));
+        show_full_screen_ad();
+        const std::vector<double> before = c.state();
+        ASSERT_FALSE(before.empty());
+        play.frames(seconds(25));
+        EXPECT_EQ(c.state(), before);
+        EXPECT_TRUE(play.shows("full-screen ad"));
+
+        close_ad();
+        play.frames(seconds(2));
+        EXPECT_NE(c.state(), before);
+    }
+}
+
+TEST_F(CoveringAd, ADiveKeepsAllItsAirThroughTheVideoAtTheFadeAndAnyVideoDuringIt) {
+    play.start_in(Room::room_beach);
+    travel(play.game(), Room::room_underwater);
+    ASSERT_TRUE(play.until([&] { return play.shows("rewarded video"); }, seconds(1)));
+    play.frames(PlaceholderAds::video_length - 1);
+    EXPECT_TRUE(play.game().in(Room::room_beach)) << "the travel waits for the video";
+    ASSERT_TRUE(play.until([&] { return play.game().in(Room::room_underwater); }, seconds(1)));
+
+    play.frames(seconds(50));
+    play.game().first<AdDriver>()->request_video(1);
+    play.frames(PlaceholderAds::video_length + 1);
+    EXPECT_FALSE(play.shows("rewarded video"));
+    const int air_lasted = seconds(50) + frames_until_the_dive_ends();
+    EXPECT_GE(air_lasted, seconds(100));
+    EXPECT_LE(air_lasted, seconds(100) + 15);
 }
 
 TEST(CommercialBreak, IsHeldWhileThePlayerIsBusyAndNeverBegins) {

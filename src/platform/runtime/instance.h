@@ -60,8 +60,9 @@ public:
     bool alive() const { return alive_; }
 
     Vec2 pos;
-    int depth = 0;         ///< A larger depth is drawn further back; equals are drawn oldest first.
-    bool lasting = false;  ///< Lives on through room changes, with its timers.
+    int depth = 0;                 ///< A larger depth is drawn further back; equals are drawn oldest first.
+    bool lasting = false;          ///< Lives on through room changes, with its timers.
+    bool runs_while_held = false;  ///< Goes on, with its timers, while the game is held still.
 
 private:
     friend class Runtime;

@@ -26,6 +26,7 @@ void Runtime::start(Room first) {
 
 Runtime::Outcome Runtime::run_frame() {
     ++frame_;
+    held_ = hold_next_;
     input.begin_frame();
     audio.begin_frame();
 
@@ -33,7 +34,7 @@ Runtime::Outcome Runtime::run_frame() {
     pass(&Instance::on_begin_step);
     fire_timers();
     pass(&Instance::on_step);
-    physics.step();
+    if (!held_) physics.step();
     pass(&Instance::on_contacts);
     pass(&Instance::on_end_step);
 
@@ -94,7 +95,7 @@ Kind& Runtime::find_kind(const void* class_tag, void* (*cast)(Instance*)) {
 // The passes count by index, because a handler may add to the list under them.
 void Runtime::pass(void (Instance::*handler)()) {
     for (std::size_t i = 0, present = instances_.size(); i < present; ++i) {
-        if (instances_[i]->alive()) (*instances_[i].*handler)();
+        if (runs(*instances_[i])) (*instances_[i].*handler)();
     }
 }
 
@@ -108,7 +109,7 @@ void Runtime::draw_pass(void (Instance::*handler)(Canvas&)) {
     if (!std::ranges::is_sorted(back_to_front_, further_back)) std::ranges::sort(back_to_front_, further_back);
 
     for (Instance* instance : back_to_front_) {
-        if (instance->alive()) (instance->*handler)(canvas);
+        if (runs(*instance)) (instance->*handler)(canvas);
     }
 }
 
@@ -116,7 +117,9 @@ void Runtime::fire_timers() {
     ++timer_clock_;
     for (std::size_t i = 0, present = instances_.size(); i < present; ++i) {
         const Instance& owner = *instances_[i];
+        const bool waits = held_ && !owner.runs_while_held;
         for (Timer* timer = owner.first_timer_; timer && owner.alive(); timer = timer->next_) {
+            if (waits && timer->running()) ++timer->due_;
             if (timer->due_ != timer_clock_) continue;
             timer->cancel();
             timer->action_();

@@ -46,6 +46,11 @@ public:
     /// Whether this frame is the last before the program ends.
     bool quitting() const { return outcome_ == Outcome::quit; }
 
+    /// Holds the game still from the next frame on, or lets it go on. While it is held, only the instances that run
+    /// while held take their passes, the others' timers wait, and the physics does not move.
+    void hold_still(bool held) { hold_next_ = held; }
+    bool held_still() const { return held_; }
+
     /// Takes over a new instance and runs its create handler.
     template <class T>
     T& add(std::unique_ptr<T> instance) {
@@ -160,6 +165,7 @@ private:
     Kind& find_kind(const void* class_tag, void* (*cast)(Instance*));
     void classify(Instance& instance);
     void adopt(std::unique_ptr<Instance> instance, const void* class_tag);
+    bool runs(const Instance& instance) const { return instance.alive() && (!held_ || instance.runs_while_held); }
     void pass(void (Instance::*handler)());
     void draw_pass(void (Instance::*handler)(Canvas&));
     void fire_timers();
@@ -179,6 +185,8 @@ private:
     std::int64_t timer_clock_ = 0;
     std::int64_t instances_made_ = 0;
     bool needs_sweep_ = false;
+    bool held_ = false;
+    bool hold_next_ = false;
 };
 
 }  // namespace tw
