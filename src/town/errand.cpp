@@ -9,12 +9,17 @@ namespace tw {
 
 void draw_walk_bars(const Game& game, Canvas& canvas, double percent, const Paint& paint, const Text& caption,
                     Cart cart) {
-    const double head = game.W * percent / 100;
+    const double A = game.A, head = game.W * percent / 100;
+    // The bars fill the lanes of a track that runs the width of the window, and the cart rolls along its top.
+    const Rect track{0, game.CH - 60 * A, game.W, game.CH + 60 * A};
+    enum LaneFrame { road_bed, rails, mine_bed };
+    canvas.stretch(art::way_lanes, cart == Cart::gems ? mine_bed : road_bed, track);
     for (const double offset : {-32, 0, 32}) {
-        const double y = game.CH + offset * game.A;
-        canvas.rectangle({0, y - 10 * game.A, head, y + 10 * game.A}, paint);
+        const double y = game.CH + offset * A;
+        canvas.rectangle({0, y - 10 * A, head, y + 10 * A}, paint);
     }
-    canvas.sprite(art::way_cart, static_cast<int>(cart), {head, game.CH}, {.scale = game.A});
+    canvas.stretch(art::way_lanes, rails, track);
+    canvas.sprite(art::way_cart, static_cast<int>(cart), {head + 40 * A, game.CH - 46 * A}, {.scale = A});
     TextStyle style{
         .size = 40, .colour = colours::black, .align = Align::centre, .outline = 3, .outline_colour = colours::black};
     canvas.text(game.tr(caption), {game.CW, game.CH + 1}, style);

@@ -9,7 +9,8 @@ namespace tw {
 /// The cart that leads the bars, and what it carries.
 enum class Cart { groceries, gems };
 
-/// The way there or back: three bars that cross the window as `percent` goes to 100, led by a cart, under a caption.
+/// The way there or back: three bars that fill the lanes of a track across the window as `percent` goes to 100, led
+/// by a cart that rolls along the top of the track, under a caption.
 void draw_walk_bars(const Game& game, Canvas& canvas, double percent, const Paint& paint, const Text& caption,
                     Cart cart);
 
