@@ -24,8 +24,10 @@ void StoneFragments::move_and_draw(const Game& game, Canvas& canvas, Colour tint
             fragment.pos += fragment.speed;
             fragment.speed.y += EM_g;
             fragment.angle -= 3 * fragment.speed.x;
-            canvas.sprite(art::work_fragment, frame++, fragment.pos,
-                          {.scale = 1.1 * game.A, .angle = fragment.angle, .tint = tint});
+            Look look{.scale = 1.1 * game.A, .angle = fragment.angle, .tint = tint};
+            canvas.sprite(art::work_fragment, frame, fragment.pos, look);
+            look.tint = colours::white;  // the light on it is the lamps', whatever the stone
+            canvas.sprite(art::work_fragment_shine, frame++, fragment.pos, look);
         }
     }
 }
