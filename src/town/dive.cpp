@@ -1,5 +1,7 @@
 #include "town/dive.h"
 
+#include <cmath>
+
 #include "art/outdoors.h"
 #include "core/depths.h"
 #include "core/fades.h"
@@ -59,8 +61,25 @@ void o_underwater::breathe() {
 void o_underwater::on_gui(Canvas& canvas) {
     if (!pony_inst) pony_inst = game.nearest<o_pony>(pos);
     canvas.rectangle(canvas.window(), {aqua, 0.5});
-    for (const o_pony& pony : game.all<o_pony>()) show_helmet_over_veil(canvas, pony);
+    ++bubble_clock_;
+    for (const o_pony& pony : game.all<o_pony>()) {
+        draw_bubbles(canvas, show_helmet_over_veil(canvas, pony), pony.Main_scale / game.view.zoom);
+    }
     draw_air(canvas);
+}
+
+/// A few bubbles that rise and wobble from a diver's valve, and fade as they go; `size` is the diver's on the window.
+void o_underwater::draw_bubbles(Canvas& canvas, Vec2 valve, double size) const {
+    constexpr int bubbles = 3, period = 96;
+    constexpr double rise = 520, wobble = 40;  // in the helmet's art
+    for (int bubble = 0; bubble < bubbles; ++bubble) {
+        const double age = static_cast<double>((bubble_clock_ + bubble * period / bubbles) % period) / period;
+        const Vec2 at = valve + Vec2{wobble * std::sin(age * 9 + bubble), -rise * age} * size;
+        const double radius = (14 + 22 * age) * size, alpha = std::min(1.0, 4 * (1 - age));
+        canvas.circle(at, radius, {colours::white, 0.3 * alpha});
+        canvas.circle(at, radius, {colours::white, alpha, std::max(1.5, 7 * size)});
+        canvas.circle(at - Vec2{radius, radius} * 0.35, radius * 0.25, {colours::white, alpha});
+    }
 }
 
 void o_underwater::draw_air(Canvas& canvas) const {

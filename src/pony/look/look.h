@@ -26,7 +26,8 @@ constexpr int diving_helmet(bool turned_away, bool without_glass = false) {
     return 2 * without_glass + turned_away;
 }
 /// On the window, over the dive's veil: the brass and rim of the pony's diving helmet, which show where it is.
-void show_helmet_over_veil(Canvas& canvas, const o_pony& pony);
+/// Gives the place of the helmet's valve on top, in window pixels.
+Vec2 show_helmet_over_veil(Canvas& canvas, const o_pony& pony);
 
 // On the window, in focus mode.
 void show_needs_panel(Canvas& canvas, const o_pony& pony);

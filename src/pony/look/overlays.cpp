@@ -115,12 +115,14 @@ void show_needs_panel(Canvas& canvas, const o_pony& pony) {
                 .pitch = 24 * down});
 }
 
-void show_helmet_over_veil(Canvas& canvas, const o_pony& pony) {
+Vec2 show_helmet_over_veil(Canvas& canvas, const o_pony& pony) {
+    constexpr double valve_height = 500;  // above the head's origin, in the helmet's art
     const View& view = pony.game.view;
     const Mount head = Rig(pony).head;
     const double size = pony.Main_scale / view.zoom;
     canvas.sprite(art::spr_hat_diving, diving_helmet(pony.Side, true), view.to_window(head.at),
                   {.scale = {head.mirrored ? -size : size, size}, .angle = head.angle});
+    return view.to_window(head.toward(valve_height * pony.Main_scale, 90).at);
 }
 
 void offer_nappy_button(Canvas& canvas, o_pony& pony) {
