@@ -52,11 +52,17 @@ void WearShop::draw_lines(Canvas& canvas) const {
 }
 
 void WearShop::run_shelves(Canvas& canvas) {
-    std::size_t item = plan_.columns.size() * plan_.rows.size() * static_cast<std::size_t>(curShopPage - 1);
+    const std::size_t first = plan_.columns.size() * plan_.rows.size() * static_cast<std::size_t>(curShopPage - 1);
+    std::size_t slot = 0;
     for (const double x : plan_.columns) {
         for (const double y : plan_.rows) {
-            if (item >= plan_.prices.size()) return;
-            run_slot(canvas, item++, {x, y});
+            if (const std::size_t item = first + slot; item < plan_.prices.size()) {
+                run_slot(canvas, item, {x, y});
+            } else if (plan_.shut_slots) {
+                canvas.sprite(*plan_.shut_slots, static_cast<int>(slot), in_window({x, y}),
+                              {.scale = {game.AW, game.AH}});
+            }
+            ++slot;
         }
     }
 }

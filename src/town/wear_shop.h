@@ -23,6 +23,8 @@ struct WearShopPlan {
     std::span<const double> rows;
     double slot_radius;  ///< In window pixels.
     void (*draw_icon)(Canvas& canvas, int item, Vec2 at, double scale, bool owned);
+    /// Frame n, stretched with the backdrop, shuts slot n of a page when it has nothing on sale; none leaves it bare.
+    const Sheet* shut_slots = nullptr;
     double icon_scale, chosen_icon_scale;
     double price_drop;  ///< How far below its slot a price stands.
 

@@ -32,10 +32,13 @@ void draw_hat(Canvas& canvas, int hat, Vec2 at, double scale, bool owned) {
     canvas.sprite(art::spr_hat_i, hat, at, {.scale = scale, .tint = owned ? colours::white : colours::black});
 }
 
-/// A garment stands in shadow until it is bought.
+/// A garment hangs on a dummy, and is only a shadow until it is bought.
 void draw_garment(Canvas& canvas, int garment, Vec2 at, double scale, bool owned) {
+    canvas.sprite(art::shop_dummy, 0, at, {.scale = scale});
     canvas.sprite(art::spr_pony_t_ui, garment, at, {.scale = scale});
-    if (!owned) canvas.sprite(art::spr_pony_t_ui, garment, at, {.scale = scale, .tint = colours::black, .alpha = 0.5});
+    if (owned) return;
+    canvas.sprite(art::spr_pony_t_ui_shadow, garment, at, {.scale = scale});
+    canvas.sprite(art::spr_pony_t_ui, garment, at, {.scale = scale, .tint = colours::black, .alpha = 0.5});
 }
 
 constexpr WearShopPlan hat_shop{
@@ -66,6 +69,7 @@ constexpr WearShopPlan clothes_shop{
     .rows = clothes_rows,
     .slot_radius = 96,
     .draw_icon = draw_garment,
+    .shut_slots = &art::closed_booths,
     .icon_scale = 0.4,
     .chosen_icon_scale = 0.45,
     .price_drop = 78,

@@ -83,9 +83,13 @@ TEST(WearShop, KeepsThePreviewWhilePagingStopsAtBothEndsAndLeadsBack) {
         choose(play, shop, 3 * shop.per_page + 1);
         play.tap(art::SPHUD, no_next_page);
         EXPECT_EQ(std::ssize(play.sprites(art::SPMoneyIcons)), shop.on_last_page);
+        // The clothes shop shuts the huts that have nothing left to sell.
+        EXPECT_EQ(std::ssize(play.sprites(art::closed_booths)),
+                  shop.room == Room::room_clothshop ? shop.per_page - shop.on_last_page : 0);
 
         for (int page = 4; page > 1; --page) play.tap(art::SPHUD, previous_button);
         EXPECT_EQ(previewed(play, shop), 3 * shop.per_page + 1);
+        EXPECT_FALSE(play.shows(art::closed_booths));
         EXPECT_EQ(play.sprites(art::SPMoneyIcons, 0).size(), 4u);
         EXPECT_EQ(std::ssize(play.sprites(art::SPMoneyIcons, 1)), shop.per_page - 4);
 
