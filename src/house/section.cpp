@@ -52,7 +52,11 @@ enum Upright { brackets, pillar, outer_wall };
 void draw_house_end(const Game& game, Canvas& canvas, double x, double outward) {
     // The garden belongs to the silhouette, which low quality leaves out.
     if (game.game_quailty == Quality::high) {
-        draw_all_frames(canvas, art::house_garden, {x + 23 * outward, house_top}, {.scale = {outward, 1}});
+        enum GardenFrame { left_overhang, right_overhang, horizon, lawn };
+        const int overhang = outward < 0 ? left_overhang : right_overhang;  // the roof reaches further out on the left
+        for (const int frame : {overhang, int{horizon}, int{lawn}}) {
+            canvas.sprite(art::house_garden, frame, {x + 23 * outward, house_top}, {.scale = {outward, 1}});
+        }
     }
     canvas.sprite(art::house_pillar, outer_wall, {x, house_top});
 }
