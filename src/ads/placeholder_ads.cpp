@@ -45,6 +45,7 @@ void PlaceholderAds::hide(AdKind kind) {
 
 void PlaceholderAds::on_async() {
     if (!covering_) return;
+    game.measure_window();  // the controller that measures it stands still beneath the ad
     if (game.input.pressed() && SHSel(game, close_button(), 28 * game.AH) == Hit::held) hide(*covering_);
     game.input.clear_pointer();
 }

@@ -30,7 +30,7 @@ constexpr std::array tip_frames{60, 600, 1200, 1800};
 
 void Controller::on_create() {
     lasting = true;
-    measure_window();
+    game.measure_window();
     SCR_LoadEnv(game);
 
     const std::string os_language = game.system.language();
@@ -88,7 +88,7 @@ void Controller::on_room_end() {
 }
 
 void Controller::on_begin_step() {
-    measure_window();
+    game.measure_window();
 }
 
 void Controller::on_step() {
@@ -98,16 +98,6 @@ void Controller::on_step() {
     keep_sparkle_loop_going();
     answer_developer_keys();
     count_towards_tips();
-}
-
-void Controller::measure_window() {
-    game.W = game.window.x;
-    game.H = game.window.y;
-    game.CW = game.W / 2;
-    game.CH = game.H / 2;
-    game.A = game.H / 1050;
-    game.AW = game.W / 800;
-    game.AH = game.H / 500;
 }
 
 void Controller::play_world_music() {

@@ -20,7 +20,6 @@ public:
     Analytics analytics;
 
 private:
-    void measure_window();
     void set_up_home();
     void play_world_music();
     void keep_sparkle_loop_going();

@@ -75,6 +75,17 @@ public:
 
     bool in(Room which) const { return room() == which; }
 
+    /// Takes the window's measures for this frame.
+    void measure_window() {
+        W = window.x;
+        H = window.y;
+        CW = W / 2;
+        CH = H / 2;
+        A = H / 1050;
+        AW = W / 800;
+        AH = H / 500;
+    }
+
     /// Writes the coins, the stars, the stock and the work counters. The file counts all that the player owns, so that
     /// a crash loses nothing that was out of the stock.
     void save_stats() {

@@ -336,6 +336,17 @@ TEST_F(CoveringAd, HoldsTheWorldStillUntilItIsClosed) {
     }
 }
 
+TEST_F(CoveringAd, KeepsItsCloseButtonInAWindowThatChangesSizeBeneathIt) {
+    play.start_in(Room::room_game);
+    show_full_screen_ad();
+    play.resize({800, 500});
+    play.frames();
+    const Vec2 close = play.sprites(art::SPHUD, 2).back().at;
+    EXPECT_TRUE((Rect{0, 0, 800, 500}.contains(close)));
+    close_ad();
+    EXPECT_FALSE(play.shows("full-screen ad"));
+}
+
 TEST_F(CoveringAd, ADiveKeepsAllItsAirThroughTheVideoAtTheFadeAndAnyVideoDuringIt) {
     play.start_in(Room::room_beach);
     travel(play.game(), Room::room_underwater);
