@@ -114,6 +114,8 @@ void o_pony::remove() {
     item_bottle_on = item_soska_on = item_pampers_on = false;
     SCR_Savepony(game.saves, PonyFileMode::remove, *this);
     if (o_pony_soul* soul = soul_ref.get()) soul->destroy();
+    // The price of a release follows its file at once, as a purchase's does, and what it had on goes with the stock.
+    game.save_stats();
     destroy();
 }
 

@@ -151,7 +151,8 @@ TEST(Release, TakesEightHundredCoinsAndThePonyForGood) {
     EXPECT_EQ(pony_files(play.disk.area), std::vector<std::string>{"pony_nBo.pony"});
 }
 
-TEST(Release, GivesBackWhatThePonyHasOn) {
+// The pony's file goes first, and the price with what it had on follows at once: a crash right after has them all.
+TEST(Release, GivesBackWhatThePonyHasOnAndIsPaidForAtOnce) {
     Play play;
     o_pony& pony = focus_on_one_of_two(play);
     Game& game = play.game();
@@ -164,7 +165,9 @@ TEST(Release, GivesBackWhatThePonyHasOn) {
     EXPECT_EQ(game.count<o_pony>(), 1);
     EXPECT_EQ(game.item_count[Stock::misc_milk], 1);
     EXPECT_EQ(game.item_count[Stock::misc_nappy], 1);
-    play.quit();
+    play.launch();
+    EXPECT_EQ(pony_files(play.disk.area), std::vector<std::string>{"pony_nBo.pony"});
+    EXPECT_EQ(play.stored("stats", "stat", "money"), 0);
     EXPECT_EQ(play.stored("stats", "stat", "i_milk"), 1);
     EXPECT_EQ(play.stored("stats", "stat", "i_nappy"), 1);
 }
