@@ -68,6 +68,8 @@ TEST(TravelButtons, OnTheWayOutNoOtherButtonActsButTheSameExitSetsOffAgain) {
     const std::string file = play.start_with_pony(Location::street, {barber_stall.x, 2310});
     Game& game = play.game();
     play.tap(barbershop);
+    tap_focus_button(play);
+    EXPECT_FALSE(game.interactive_pony) << "the action bar would hide the way on in the next room";
     // The player lets go of the pony and looks along the street, where the beach is offered.
     game.isCameraMode = true;
     game.camera.x = 9000;

@@ -2,6 +2,7 @@
 
 #include "art/hud.h"
 #include "art/pony.h"
+#include "core/travel.h"
 #include "core/ui.h"
 #include "pony/look/look.h"
 
@@ -95,7 +96,8 @@ void offer_focus(Canvas& canvas, o_pony& pony) {
     const Vec2 button = pony.pos + overhead;
     const bool pointed_at = distance(game.pointer_in_room(), button) < 24;
     canvas.sprite(art::SPHUD, focus_icon, button, {.scale = pointed_at ? 0.3 : 0.35});
-    if (pointed_at && game.input.pressed()) set_focus(pony, true);
+    // On the way out of the room, focus would hide the way back in the next room behind the action bar.
+    if (pointed_at && game.input.pressed() && !travel_destination(game)) set_focus(pony, true);
 }
 
 void show_death_countdown(Canvas& canvas, const o_pony& pony) {
