@@ -7,6 +7,7 @@
 #include "pony/talk_lines.h"
 #include "pony/talk_menu.h"
 #include "support/play.h"
+#include "town/wardrobe_menu.h"
 
 namespace tw {
 namespace {
@@ -68,6 +69,18 @@ TEST(Talk, ABubbleKeepsOffTheFaceOfAPonyOnTheFloor) {
         EXPECT_LT(bubble->at.y + 12, play.in_window(play.pony().pos - Vec2{0, 170}).y) << window.y;
         EXPECT_GT(bubble->at.y, window.y / 2);
     }
+}
+
+TEST(Talk, ABubbleWaitsUnseenBehindTheWardrobe) {
+    Play play;
+    o_pony& pony = focus_on_one_of_two(play);
+    dialog_create(pony, "Hello");
+    o_clothmenu& wardrobe = play.game().create<o_clothmenu>();
+    play.frames(10);
+    EXPECT_FALSE(play.shows("Mia: Hello"));  // it would peep out between the shelves
+    wardrobe.destroy();
+    play.frames();
+    EXPECT_TRUE(play.shows("Mia: Hello"));
 }
 
 TEST(Talk, AHeldQuestionIsAnsweredEveryHalfSecondWhileThePonyIsThere) {
