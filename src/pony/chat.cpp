@@ -93,11 +93,9 @@ void o_chat::on_gui(Canvas& canvas) {
     const double half_width = canvas.measure(line, {}, style).width() / 2 + padding;
     const Vec2 centre{std::max(game.CW, leftmost + half_width), game.H - height};
     const Rect bubble = Rect::around(centre, half_width, half_height);
-    const double inset = 4.5 * growth;
     canvas.rounded(bubble.moved({0, 3 * growth}), half_height, {colours::plum, 0.25 * alpha});
     canvas.rounded(bubble, half_height, {card.under, alpha});
     canvas.rounded(bubble, half_height, {colours::black, 0.5 * alpha});
-    canvas.rounded(bubble.grown(-inset), half_height - inset, {colours::cream, 0.7 * alpha, 1.5 * growth});
     canvas.rounded(bubble, half_height, {colours::plum, alpha, 2.5 * growth});
     canvas.text(line, centre, style);
 }
