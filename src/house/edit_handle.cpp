@@ -31,13 +31,12 @@ EditHandle::EditHandle(Game& owner, Vec2 at, o_wall& section) : Object(owner, at
 void EditHandle::on_draw(Canvas& canvas) {
     if (game.objectReference != this) return;
 
-    // A cyan ribbon edged in plum, with a shine along it, a soft shadow under it and a bead on each corner.
+    // A cyan ribbon edged in plum, with a soft shadow under it and a bead on each corner.
     constexpr double corner = 28, band = 15, bead_inset = 9;
     const Rect rim = outline().grown(-22);
     canvas.rounded(rim.moved({0, 5}), corner, {.colour = colours::plum, .alpha = 0.25, .stroke = band});
     canvas.rounded(rim, corner, {.colour = colours::plum, .stroke = band});
     canvas.rounded(rim.grown(-3), corner - 3, {.colour = selection_cyan, .stroke = 9});
-    canvas.rounded(rim.grown(-5), corner - 5, {.colour = colours::white, .alpha = 0.5, .stroke = 2.5});
     const Rect beads = rim.grown(-bead_inset);
     for (const Vec2 at : {Vec2{beads.left, beads.top}, Vec2{beads.right, beads.top}, Vec2{beads.left, beads.bottom},
                           Vec2{beads.right, beads.bottom}}) {
