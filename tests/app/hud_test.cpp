@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <stdexcept>
 
 #include "app/hud_buttons.h"
 #include "app/room_table.h"
@@ -109,35 +111,59 @@ TEST(TravelButtons, NoWindowIsSoWideThatTheCameraCannotReachTheExits) {
 
 // The scenery marks each landmark that stands for an exit, as data-exit="<icon>" data-front="<from> <to>" on a group
 // placed by translate(x y): a pony anywhere along the stretch in front of it must be offered that exit.
+struct Landmark {
+    std::string exit;
+    double x;
+    double front_from, front_to;
+};
+
+std::vector<Landmark> landmarks_in(const std::string& svg) {
+    // The value of an attribute in the tag that holds `at`, as the text after its name and quote.
+    const auto value = [&](std::size_t tag, std::size_t tag_end, std::string_view attribute) {
+        const std::size_t found = svg.find(attribute, tag);
+        return found < tag_end ? svg.c_str() + found + attribute.size() : nullptr;
+    };
+    std::vector<Landmark> found;
+    for (std::size_t at = svg.find("data-exit=\""); at != std::string::npos; at = svg.find("data-exit=\"", at + 1)) {
+        const std::size_t tag = svg.rfind("<g ", at), tag_end = svg.find('>', at);
+        const char* translate = value(tag, tag_end, "transform=\"translate(");
+        const char* exit = value(tag, tag_end, "data-exit=\"");
+        const char* front = value(tag, tag_end, "data-front=\"");
+        if (!translate || !exit || !front) throw std::runtime_error("a landmark lacks its place or its front");
+        char* after = nullptr;
+        Landmark landmark{std::string(exit, std::strchr(exit, '"')), std::strtod(translate, nullptr), 0, 0};
+        landmark.front_from = std::strtod(front, &after);
+        landmark.front_to = std::strtod(after, nullptr);
+        found.push_back(landmark);
+    }
+    return found;
+}
+
 TEST(TravelButtons, APonyInFrontOfAnyLandmarkOfAnExitIsOfferedIt) {
     const std::map<std::string, HudIcon> icons{
         {"home", home},     {"cave", cave}, {"work", work},           {"beach", beach},
         {"street", street}, {"dive", dive}, {"ice_cream", ice_cream}, {"clothes_shop", clothes_shop}};
-    const std::regex landmark{
-        R"re(<g [^>]*transform="translate\((-?[\d.]+) [^)]*\)"[^>]*data-exit="(\w+)" data-front="(-?\d+) (-?\d+)")re"};
     const struct {
         const char* scenery;
         Location location;
-        int landmarks;
+        std::size_t landmarks;
     } rooms[]{{"_street.svg", Location::street, 4},
               {"_beach.svg", Location::beach, 5},
               {"_barbershop.svg", Location::barbershop, 1}};
     for (const auto& [scenery, location, landmarks] : rooms) {
         std::ifstream file{std::string(ART_SOURCES_DIR) + "/backdrops/" + scenery};
-        const std::string svg{std::istreambuf_iterator<char>(file), {}};
-        int found = 0;
-        for (std::sregex_iterator it{svg.begin(), svg.end(), landmark}, end; it != end; ++it, ++found) {
-            const std::smatch& mark = *it;
-            const HudIcon icon = icons.at(mark[2]);
-            for (const int side : {3, 4}) {
-                const double x = std::stod(mark[1]) + std::stod(mark[side]);
-                SCOPED_TRACE(testing::Message() << scenery << " " << mark[2] << " at " << x);
+        const std::vector<Landmark> marks = landmarks_in({std::istreambuf_iterator<char>(file), {}});
+        for (const Landmark& mark : marks) {
+            const HudIcon icon = icons.at(mark.exit);
+            for (const double side : {mark.front_from, mark.front_to}) {
+                const double x = mark.x + side;
+                SCOPED_TRACE(testing::Message() << scenery << " " << mark.exit << " at " << x);
                 Play play;
                 play.start_with_pony(location, {x, 2310});
                 EXPECT_TRUE(play.shows(icon));
             }
         }
-        EXPECT_EQ(found, landmarks) << scenery;
+        EXPECT_EQ(marks.size(), landmarks) << scenery;
     }
 }
 
