@@ -45,7 +45,9 @@ void PlaceholderAds::hide(AdKind kind) {
 
 void PlaceholderAds::on_async() {
     if (!covering_) return;
-    game.measure_window();  // the controller that measures it stands still beneath the ad
+    // The controller stands still beneath the ad, so the ad measures the window and answers Escape in its place.
+    game.measure_window();
+    if (game.input.pressed(Key::escape)) game.quit();
     if (game.input.pressed() && SHSel(game, close_button(), 28 * game.AH) == Hit::held) hide(*covering_);
     game.input.clear_pointer();
 }

@@ -347,6 +347,15 @@ TEST_F(CoveringAd, KeepsItsCloseButtonInAWindowThatChangesSizeBeneathIt) {
     EXPECT_FALSE(play.shows("full-screen ad"));
 }
 
+TEST_F(CoveringAd, EscapeStillSavesAndQuitsBeneathIt) {
+    play.start_in(Room::room_game);
+    play.game().money = 345;
+    show_full_screen_ad();
+    play.stroke(Key::escape);
+    EXPECT_FALSE(play.running());
+    EXPECT_EQ(play.stored("stats", "stat", "money"), 345);
+}
+
 TEST_F(CoveringAd, ADiveKeepsAllItsAirThroughTheVideoAtTheFadeAndAnyVideoDuringIt) {
     play.start_in(Room::room_beach);
     travel(play.game(), Room::room_underwater);
