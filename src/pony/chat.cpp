@@ -67,9 +67,8 @@ void o_chat::on_step() {
 }
 
 void o_chat::on_gui(Canvas& canvas) {
-    if (is_open(game, PanelKind::video_offer, PanelKind::furniture_menu)) return;
     // The wardrobe shows the pony through its open middle, where a line would peep out between the shelves.
-    if (is_open(game, PanelKind::wardrobe)) return;
+    if (is_open(game, PanelKind::video_offer, PanelKind::furniture_menu, PanelKind::wardrobe)) return;
 
     const double growth = window_growth(game);
     const double padding = 18 * growth, half_height = 17 * growth;
