@@ -1,5 +1,6 @@
 #include "core/menu.h"
 
+#include <algorithm>
 #include <span>
 
 #include "art/menu.h"
@@ -18,15 +19,21 @@ RoundButton small_button(const Game& game, int frame, double x) {
     return {art::spr_msmall, frame, {x, game.H - 42 * game.AH}, 0.5 * game.AH, 0.6 * game.AH};
 }
 
-/// The address with its scheme in small letters, since schemes are the same in any case but phones match them as
-/// written; empty for anything but a web address.
-std::string web_address(std::string url) {
-    const std::size_t scheme_end = url.find(':');
-    if (scheme_end == std::string::npos) return {};
-    for (char& letter : std::span(url).first(scheme_end)) {
-        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return url.starts_with("https://") || url.starts_with("http://") ? url : std::string{};
+char small_letter(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+/// Whether the address is for the web. Schemes are the same in any case, so its scheme may be written in any.
+bool is_web_address(std::string_view url) {
+    const std::string_view scheme = url.substr(0, url.find("://"));
+    const auto is = [&](std::string_view name) { return std::ranges::equal(scheme, name, {}, small_letter); };
+    return scheme.size() < url.size() && (is("https") || is("http"));
+}
+
+/// The address with its scheme in small letters, since phones match schemes as written.
+std::string with_small_scheme(std::string url) {
+    for (char& letter : std::span(url).first(url.find(':'))) letter = small_letter(letter);
+    return url;
 }
 
 }  // namespace
@@ -55,12 +62,11 @@ void o_menugame::play() {
 
 void o_menugame::run_link(Canvas& canvas, int frame, double x, const std::string& url) {
     const RoundButton button = small_button(game, frame, x);
-    const std::string address = web_address(url);
-    if (address.empty()) {
+    if (!is_web_address(url)) {
         canvas.sprite(button.sheet, frame, button.centre,
                       {.scale = button.scale, .tint = colours::light_grey, .alpha = 0.6});
     } else if (pressed(game, canvas, button)) {
-        game.system.open_url(address);
+        game.system.open_url(with_small_scheme(url));
     }
 }
 
