@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/game.h"
+#include "pony/look/rig.h"
 #include "pony/ragdoll.h"
 #include "pony/state_record.h"
 #include "pony/surroundings.h"
@@ -76,9 +77,10 @@ public:
     double Wing_frame = game.random.whole(0, 4);     ///< The frame of the wings' flap.
     double Anim_walk_additive = 0;                   ///< The phase of its crawl.
     double item_onchair_sin = game.random.real(15);  ///< The phase of its sway on furniture.
-    double bath_sin = game.random.real(15);          ///< In the bath: the phase of its drift,
-    double bath_sin2 = game.random.real(15);         ///< that of its bobbing,
-    int bath_dir = game.random.sign();               ///< and the way that it drifts.
+    Mount drawn_head{};  ///< Where its head was drawn in this frame, for what the window draws over it later.
+    double bath_sin = game.random.real(15);   ///< In the bath: the phase of its drift,
+    double bath_sin2 = game.random.real(15);  ///< that of its bobbing,
+    int bath_dir = game.random.sign();        ///< and the way that it drifts.
 
     bool Pony_taked = false;  ///< The pointer has picked it up.
     int catch_up_time = 0;    ///< Frames that it has followed the pointer since the button came up.

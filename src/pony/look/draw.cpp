@@ -49,6 +49,7 @@ void o_pony::on_draw(Canvas& canvas) {
     if (item_bottle_on) suck_at_bottle(*this);
 
     const Rig rig(*this);
+    drawn_head = rig.head;
     paint_pony(canvas, *this, rig);
     if (cry) shed_tears(*this, rig);
     hold_items(*this, rig);

@@ -120,7 +120,7 @@ void show_needs_panel(Canvas& canvas, const o_pony& pony) {
 Vec2 show_helmet_over_veil(Canvas& canvas, const o_pony& pony) {
     constexpr double valve_height = 500;  // above the head's origin, in the helmet's art
     const View& view = pony.game.view;
-    const Mount head = Rig(pony).head;
+    const Mount& head = pony.drawn_head;  // as it was drawn, shaking and all
     const double size = pony.Main_scale / view.zoom;
     canvas.sprite(art::spr_hat_diving, diving_helmet(pony.Side, true), view.to_window(head.at),
                   {.scale = {head.mirrored ? -size : size, size}, .angle = head.angle});
