@@ -68,7 +68,7 @@ void o_inventory::on_gui(Canvas& canvas) {
     if (fade_ == 0) return destroy();
     canvas.rectangle(canvas.window(), {colours::black, 0.98 * total_alpha()});
 
-    if (!to_destroy) run_close_button(canvas);
+    if (!to_destroy) run_close_button();
     if (to_destroy) return;
 
     draw_cupboard(canvas);
@@ -76,14 +76,25 @@ void o_inventory::on_gui(Canvas& canvas) {
         run_cell(canvas, item_grid[k], grid_point(game, k % columns, k / columns));
     }
     draw_help(canvas);
+    // Last, so that the help card of a narrow window, which grows down to it, cannot hide it.
+    draw_close_button(canvas);
 }
 
-void o_inventory::run_close_button(Canvas& canvas) {
-    const Vec2 centre = Vec2{game.W, game.H} - Vec2{128, 128} * game.A;
+Vec2 o_inventory::close_button_centre() const {
+    return Vec2{game.W, game.H} - Vec2{128, 128} * game.A;
+}
+
+void o_inventory::run_close_button() {
+    if (square(game, close_button_centre()).contains(game.input.pointer()) && game.input.any_pressed()) {
+        to_destroy = true;
+    }
+}
+
+void o_inventory::draw_close_button(Canvas& canvas) const {
+    const Vec2 centre = close_button_centre();
     const bool over = square(game, centre).contains(game.input.pointer());
     canvas.sprite(art::close_plate, 0, centre, {.scale = game.A});
     canvas.sprite(art::sprite_x, 0, centre, {.scale = game.A, .alpha = over ? 1 : 0.85});
-    if (over && game.input.any_pressed()) to_destroy = true;
 }
 
 void o_inventory::draw_cupboard(Canvas& canvas) const {

@@ -24,7 +24,9 @@ private:
     };
 
     void inv_add_item(const StockKind& kind);
-    void run_close_button(Canvas& canvas);
+    Vec2 close_button_centre() const;
+    void run_close_button();
+    void draw_close_button(Canvas& canvas) const;
     void draw_cupboard(Canvas& canvas) const;
     void run_cell(Canvas& canvas, const Cell& cell, Vec2 centre);
     void draw_help(Canvas& canvas) const;
