@@ -6,6 +6,8 @@
 
 namespace tw {
 
+class FallingThing;
+
 /// The bucket, which follows the pointer along the floor.
 class o_cw_bucket final : public Object {
 public:
@@ -13,7 +15,10 @@ public:
 
     void on_step() override;
     void on_gui(Canvas& canvas) override;
+    /// Its body from the rim to the foot, which its shadow spans.
     Rect box() const override;
+    /// Whether the drawing of the thing, without its glow, touches the drawn bucket, handle included.
+    bool catches(const FallingThing& thing) const;
 
     int current_fill = 0;  ///< The places taken in this run.
 };
@@ -26,8 +31,8 @@ public:
     void on_step() override;
     void on_gui(Canvas& canvas) override;
     Rect box() const override;
-    /// Whether its picture, without the glow, reaches into the area.
-    bool touches(const Rect& area) const;
+    /// From its middle to its outline: it is round enough to be taken for a circle.
+    double reach() const;
 
 private:
     const Sheet& sheet_;

@@ -71,7 +71,7 @@ void o_cw_main::on_contacts() {
     if (!bucket) return;
     for (FallingThing& thing : game.all<FallingThing>()) {
         if (game_state != State::play) return;  // the touch that ends a run is its last
-        if (!thing.touches(bucket->box())) continue;
+        if (!bucket->catches(thing)) continue;
         if (dynamic_cast<o_cw_diamond*>(&thing)) {
             catch_diamond(*bucket);
         } else {

@@ -139,6 +139,58 @@ TEST_F(Cave, WhatTouchesTheRimOfEachBucketIsCaughtAndWhatPassesBesideItIsNot) {
     }
 }
 
+/// The unit vector square to a line, turned to the right of the way from `from` to `to` on screen.
+Vec2 square_to(Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    return Vec2{-along.y, along.x} / along.length();
+}
+
+TEST_F(Cave, EachBucketCatchesWhatTouchesItsDrawingAndNothingBesideIt) {
+    // Points on the outlines of the bucket pictures, with the way out of the drawing and the half width of the line
+    // drawn there, in the units of the picture: each pail narrows from its rim to its foot under an arched handle.
+    constexpr double outline = 5;
+    const struct {
+        int kind;
+        const char* where;
+        Vec2 line;
+        Vec2 out;
+        double half_width;
+        bool diamond;
+    } edges[]{
+        {0, "beside the foot of the wooden pail", {108, 120}, square_to({108, 120}, {140, -100}), outline, false},
+        {1, "beside the middle of the enamel pail", {138, 15}, square_to({118, 130}, {158, -100}), outline, false},
+        {2, "beside the middle of the gold pail", {-161, 10}, square_to({-178, -100}, {-144, 120}), outline, false},
+        {0, "over the rope handle", {0, -227.5}, {0, -1}, 16, true},
+        {1, "over the grip of the wire handle", {0, -254}, {0, -1}, outline, true},
+        {2, "over the pearl handle", {0, -239}, {0, -1}, 24, true},
+    };
+    constexpr double drawn_scale = 0.3;
+    for (const auto& edge : edges) {
+        for (const auto& [clear, caught] : {std::pair{3.0, false}, {-3.0, true}}) {
+            SCOPED_TRACE(testing::Message() << edge.where << (caught ? ", overlapping it" : ", just clear of it"));
+            play.enter(Room::room_cwork);
+            game().cur_bucket = edge.kind;
+            play.tap(art::cave_button, cave_start);
+            play.frames();
+            const Vec2 bucket = game().first<o_cw_bucket>()->pos;
+
+            // Dropped out of reach first, to learn how far it falls before it meets the bucket.
+            FallingThing& thing = edge.diamond ? static_cast<FallingThing&>(game().create<o_cw_diamond>({0, -1000}))
+                                               : game().create<o_cw_stone>({0, -1000});
+            play.frames();
+            const double fall = thing.pos.y + 1000;
+            const double reach = thing.box().width() / 2;
+            const Vec2 meets =
+                bucket + (edge.line + edge.out * edge.half_width) * drawn_scale + edge.out * (reach + clear);
+            thing.pos = meets - Vec2{0, fall};
+            play.frames();
+            int left_there = 0;
+            for (const FallingThing& other : game().all<FallingThing>()) left_there += distance(other.pos, meets) < 1;
+            EXPECT_EQ(left_there, caught ? 0 : 1);
+        }
+    }
+}
+
 TEST_F(Cave, ThingsFallOnceASecondAndThoseThatMissAreRemoved) {
     run("");
     game().destroy_all<o_cw_bucket>();
