@@ -69,7 +69,7 @@ TEST(Item, EveryKindComesToRestOnTheFloorAndGoesBackWithTheRoom) {
         if (const ItemBASE* item = take_from_stock(game, kind.stock, at += {130, 0}))
             lying.emplace_back(kind.stock, item);
     }
-    ASSERT_EQ(lying.size(), 18);
+    ASSERT_EQ(lying.size(), stock_count - 1);  // all but the egg, which hatches where it is taken
     play.frames(400);
 
     for (const auto& [stock, item] : lying) {

@@ -7,13 +7,12 @@ namespace {
 
 constexpr const char* stats_file = "stats";
 
-/// The file's order is not the inventory's.
-constexpr std::array<Stock, stock_count> stored_order{
-    Stock::food_apples,    Stock::food_cake,      Stock::food_carrot,    Stock::food_cherry, Stock::food_berry,
-    Stock::food_grape,     Stock::food_pear,      Stock::food_sliva,     Stock::food_banan,  Stock::food_brokk,
-    Stock::food_icecream1, Stock::food_icecream2, Stock::food_icecream3, Stock::misc_soap,   Stock::misc_brush,
-    Stock::misc_teat,      Stock::misc_nappy,     Stock::misc_milk,      Stock::misc_pony,
-};
+/// The stock in the order of its keys in the file, which is not the inventory's.
+constexpr std::array<Stock, stock_count> stored_order = [] {
+    std::array<Stock, stock_count> order{};
+    for (const StockKind& kind : stock_kinds) order[static_cast<std::size_t>(kind.stats_line)] = kind.stock;
+    return order;
+}();
 
 constexpr Stats new_game;
 
