@@ -37,12 +37,16 @@ void ItemSupplier::on_room_end() {
     put_away_ = true;
 }
 
-// A pony in this room is newer than its soul, which took its state when the last room ended.
+// A pony in this room is newer than its soul, which took its state when the last room ended. One without a soul
+// gives back what it has on when its room ends.
 void ItemSupplier::count_into(PerStock<int>& counts) const {
     if (put_away_) return;
     for (const o_pony_soul& soul : game.all<o_pony_soul>()) {
         const o_pony* pony = soul.my_pony.get();
         count_carried(pony ? static_cast<const StateRecord&>(*pony) : soul, counts);
+    }
+    for (const o_pony& pony : game.all<o_pony>()) {
+        if (!pony.soul_ref) count_carried(pony, counts);
     }
 }
 

@@ -99,6 +99,16 @@ void o_pony::on_destroy() {
     life::leave_seat(*this);
 }
 
+// A soul carries what its pony has on into the next room. One that passes by, with no soul, ends here.
+void o_pony::on_room_end() {
+    if (!soul_ref) give_back_what_it_has_on();
+}
+
+void o_pony::give_back_what_it_has_on() {
+    count_carried(*this, game.item_count);
+    item_bottle_on = item_soska_on = item_pampers_on = false;
+}
+
 void o_pony::save() {
     SCR_Savepony(game.saves, PonyFileMode::save, *this, pos);
 }
@@ -109,9 +119,7 @@ void o_pony::on_autosave() {
 }
 
 void o_pony::remove() {
-    // What it has on goes back to the stock with the player.
-    count_carried(*this, game.item_count);
-    item_bottle_on = item_soska_on = item_pampers_on = false;
+    give_back_what_it_has_on();
     SCR_Savepony(game.saves, PonyFileMode::remove, *this);
     if (o_pony_soul* soul = soul_ref.get()) soul->destroy();
     // The price of a release follows its file at once, as a purchase's does, and what it had on goes with the stock.

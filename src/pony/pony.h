@@ -38,6 +38,7 @@ public:
     void on_step() override;
     void on_contacts() override { rescue_if_sunken(); }
     void on_destroy() override;
+    void on_room_end() override;
     void on_draw(Canvas& canvas) override;
     void on_gui(Canvas& canvas) override;
     Rect box() const override { return Rect{-200, -230, 200, 330}.scaled(Main_scale).moved(pos); }
@@ -131,6 +132,9 @@ public:
     bool interactive_mode = false;
     double interactive_mode_add = 0;  ///< The strength of the white veil behind it, from 0 to 1.
     double helpers_angle = 0;         ///< The turn of the markers that show where it can be seated.
+
+    /// Puts its bottle, teat and nappy back in the stock.
+    void give_back_what_it_has_on();
 
 private:
     void save();

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "item_play.h"
 #include "items/care_item.h"
 #include "items/fridge.h"
@@ -193,6 +195,53 @@ TEST(Stock, APonyThatDiesGivesBackWhatItHasOn) {
     play.quit();
     EXPECT_EQ(play.stored("stats", "stat", "i_teat"), 1);
     EXPECT_EQ(play.stored("stats", "stat", "i_nappy"), 1);
+}
+
+/// With three nappies, a developer's Shift-click makes a pony that has no file, and one nappy is put on it.
+o_pony& dress_a_passing_pony(ItemPlay& play) {
+    play.game().item_count.fill(3);
+    play.move_to(play.in_window(play.pony().pos + Vec2{700, -300}));
+    play.press(Key::shift);
+    play.stroke(Key::left_button);
+    play.release(Key::shift);
+    o_pony* passing = nullptr;
+    for (o_pony& pony : play.game().all<o_pony>()) {
+        if (!pony.soul_ref) passing = &pony;
+    }
+    if (!passing) throw std::runtime_error("Shift and a click made no pony");
+    // The camera follows it, so that the nappy comes out of the inventory beside it and far from the other.
+    play.game().pony_captured = passing;
+    play.frames(120);
+
+    const Handle nappy = play.take(Stock::misc_nappy);
+    play.frames(60);
+    play.grab(*nappy.get());
+    play.glide_in_room(passing->pos, 45);
+    for (int i = 0; i < 25 && nappy; ++i) play.move_to(play.in_window(passing->pos));
+    play.release();
+    return *passing;
+}
+
+TEST(Stock, APassingPonyGivesBackWhatItHasOnWhenItsRoomEndsOrTheGameCloses) {
+    for (const bool quitting : {false, true}) {
+        SCOPED_TRACE(quitting ? "quitting" : "leaving the room");
+        ItemPlay play;
+        const o_pony& passing = dress_a_passing_pony(play);
+        ASSERT_TRUE(passing.item_pampers_on);
+        EXPECT_EQ(play.stock(Stock::misc_nappy), 2);
+        play.game().save_stats();
+        EXPECT_EQ(play.stored("stats", "stat", "i_nappy"), 3) << "a crash now would lose it";
+
+        if (quitting) {
+            play.quit();
+        } else {
+            play.enter(Room::room_street);
+            EXPECT_EQ(play.stock(Stock::misc_nappy), 3);
+        }
+        EXPECT_EQ(play.stored("stats", "stat", "i_nappy"), 3);
+        play.launch();
+        EXPECT_EQ(play.stock(Stock::misc_nappy), 3);
+    }
 }
 
 }  // namespace
