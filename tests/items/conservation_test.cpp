@@ -197,6 +197,39 @@ TEST(Stock, APonyThatDiesGivesBackWhatItHasOn) {
     EXPECT_EQ(play.stored("stats", "stat", "i_nappy"), 1);
 }
 
+/// Kills the game at the given step of its work on the disk from now on, counting every step but reads: that step
+/// fails, and so does every one after it. Gives whether it has come to that step.
+std::function<bool()> kill_at(Play& play, int step) {
+    auto steps = std::make_shared<int>(0);
+    play.disk.area.disk().inject_fault = [=](DiskStep kind, std::string_view) {
+        if (kind != DiskStep::read) ++*steps;
+        return *steps >= step;
+    };
+    return [=] { return *steps >= step; };
+}
+
+TEST(Stock, AKillAtAnyStepOfTheSavesAtARoomsEndCountsWhatWasOutOnceAtTheNextLaunch) {
+    for (const bool quitting : {false, true}) {
+        bool killed = true;
+        for (int step = 1; killed; ++step) {
+            SCOPED_TRACE(testing::Message() << (quitting ? "quitting" : "leaving the room") << ", step " << step);
+            ItemPlay play;
+            put_things_out_over_a_save(play);
+            play.release();
+            const std::function<bool()> reached = kill_at(play, step);
+            if (quitting) {
+                play.quit();
+            } else {
+                play.enter(Room::room_street);
+                play.frames();
+            }
+            killed = reached();
+            play.launch();
+            expect_each_kind(live_stock(play), 3);
+        }
+    }
+}
+
 /// With three nappies, a developer's Shift-click makes a pony that has no file, and one nappy is put on it.
 o_pony& dress_a_passing_pony(ItemPlay& play) {
     play.game().item_count.fill(3);
