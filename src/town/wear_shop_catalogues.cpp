@@ -32,13 +32,10 @@ void draw_hat(Canvas& canvas, int hat, Vec2 at, double scale, bool owned) {
     canvas.sprite(art::spr_hat_i, hat, at, {.scale = scale, .tint = owned ? colours::white : colours::black});
 }
 
-/// A garment hangs on a dummy, and is only a shadow until it is bought.
+/// A garment hangs on a dummy, and is only its own plum drawing until it is bought.
 void draw_garment(Canvas& canvas, int garment, Vec2 at, double scale, bool owned) {
     canvas.sprite(art::shop_dummy, 0, at, {.scale = scale});
-    canvas.sprite(art::spr_pony_t_ui, garment, at, {.scale = scale});
-    if (owned) return;
-    canvas.sprite(art::spr_pony_t_ui_shadow, garment, at, {.scale = scale});
-    canvas.sprite(art::spr_pony_t_ui, garment, at, {.scale = scale, .tint = colours::black, .alpha = 0.5});
+    canvas.sprite(owned ? art::spr_pony_t_ui : art::spr_pony_t_ui_shadow, garment, at, {.scale = scale});
 }
 
 constexpr WearShopPlan hat_shop{
@@ -51,6 +48,7 @@ constexpr WearShopPlan hat_shop{
     .rows = hat_rows,
     .slot_radius = 32,
     .draw_icon = draw_hat,
+    .shut_slots = &art::shut_niches,
     .icon_scale = 0.6,
     .chosen_icon_scale = 0.7,
     .price_drop = 58,

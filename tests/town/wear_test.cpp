@@ -14,25 +14,62 @@ constexpr int no_previous_page = 21, no_next_page = 22;
 
 struct Shop {
     Room room, exit;
-    const Sheet &icons, &preview;
+    /// What an item is drawn with once it is bought, and before: the hat shop blacks out the hat's own icon.
+    const Sheet &icons, &unbought, &preview;
     std::string key;
     int per_page, on_last_page;
+    const Sheet& shut;  ///< What closes a slot with nothing on sale.
 };
 
-const Shop hats{Room::room_hatshop, Room::room_street, art::spr_hat_i, art::spr_hat_sp, "p_hat", 12, 2};
-const Shop clothes{Room::room_clothshop, Room::room_beach, art::spr_pony_t_ui, art::spr_pony_t_ui, "p_cloth", 8, 6};
+const Shop hats{.room = Room::room_hatshop,
+                .exit = Room::room_street,
+                .icons = art::spr_hat_i,
+                .unbought = art::spr_hat_i,
+                .preview = art::spr_hat_sp,
+                .key = "p_hat",
+                .per_page = 12,
+                .on_last_page = 2,
+                .shut = art::shut_niches};
+const Shop clothes{.room = Room::room_clothshop,
+                   .exit = Room::room_beach,
+                   .icons = art::spr_pony_t_ui,
+                   .unbought = art::spr_pony_t_ui_shadow,
+                   .preview = art::spr_pony_t_ui,
+                   .key = "p_cloth",
+                   .per_page = 8,
+                   .on_last_page = 6,
+                   .shut = art::closed_booths};
 
 int previewed(Play& play, const Shop& shop) {
     return play.sprites(shop.preview).front().frame;
 }
 
-void choose(Play& play, const Shop& shop, int item) {
-    for (int page = 0; page < item / shop.per_page; ++page) play.tap(art::SPHUD, next_button);
-    play.tap(play.sprites(shop.icons, item).back().at);
+/// How an item is drawn on its shelf, leaving out the preview in the middle of the window.
+std::vector<SpriteDraw> on_shelf(Play& play, const Sheet& sheet, int item) {
+    auto draws = play.sprites(sheet, item);
+    const Vec2 middle{play.game().CW, play.game().CH};
+    std::erase_if(draws, [&](const SpriteDraw& draw) { return draw.at == middle; });
+    return draws;
 }
 
+/// The item is drawn once in its slot, and only as its own silhouette until it is bought.
 bool in_shadow(Play& play, const Shop& shop, int item) {
-    return play.sprites(shop.icons, item).back().look.tint == colours::black;
+    const auto bought = on_shelf(play, shop.icons, item), unbought = on_shelf(play, shop.unbought, item);
+    if (&shop.icons == &shop.unbought) return !bought.empty() && bought.back().look.tint == colours::black;
+    EXPECT_EQ(bought.size() + unbought.size(), 1u);
+    return !unbought.empty();
+}
+
+/// Where the item stands on its shelf, bought or not.
+Vec2 slot_of(Play& play, const Shop& shop, int item) {
+    const auto draws = on_shelf(play, in_shadow(play, shop, item) ? shop.unbought : shop.icons, item);
+    if (draws.empty()) ADD_FAILURE() << "item " << item << " is not on the shelves";
+    return draws.empty() ? Vec2{} : draws.back().at;
+}
+
+void choose(Play& play, const Shop& shop, int item) {
+    for (int page = 0; page < item / shop.per_page; ++page) play.tap(art::SPHUD, next_button);
+    play.tap(slot_of(play, shop, item));
 }
 
 TEST(WearShop, SellsOnceForExactlyThePriceAndSavesAtOnce) {
@@ -83,13 +120,15 @@ TEST(WearShop, KeepsThePreviewWhilePagingStopsAtBothEndsAndLeadsBack) {
         choose(play, shop, 3 * shop.per_page + 1);
         play.tap(art::SPHUD, no_next_page);
         EXPECT_EQ(std::ssize(play.sprites(art::SPMoneyIcons)), shop.on_last_page);
-        // The clothes shop shuts the huts that have nothing left to sell.
-        EXPECT_EQ(std::ssize(play.sprites(art::closed_booths)),
-                  shop.room == Room::room_clothshop ? shop.per_page - shop.on_last_page : 0);
+        // Both shut the slots that have nothing left to sell, each with its own frame.
+        const auto shut = play.sprites(shop.shut);
+        ASSERT_EQ(std::ssize(shut), shop.per_page - shop.on_last_page);
+        for (const SpriteDraw& slot : shut) EXPECT_TRUE(shop.shut.has(slot.frame));
+        EXPECT_EQ(shut.front().frame, shop.on_last_page);
 
         for (int page = 4; page > 1; --page) play.tap(art::SPHUD, previous_button);
         EXPECT_EQ(previewed(play, shop), 3 * shop.per_page + 1);
-        EXPECT_FALSE(play.shows(art::closed_booths));
+        EXPECT_FALSE(play.shows(shop.shut));
         EXPECT_EQ(play.sprites(art::SPMoneyIcons, 0).size(), 4u);
         EXPECT_EQ(std::ssize(play.sprites(art::SPMoneyIcons, 1)), shop.per_page - 4);
 
@@ -102,7 +141,7 @@ TEST(WearShop, EachSideFillsItsOuterShelfFirst) {
     for (const Shop& shop : {hats, clothes}) {
         Play play;
         play.start_in(shop.room);
-        const auto x_of = [&](int item) { return play.sprites(shop.icons, item).back().at.x; };
+        const auto x_of = [&](int item) { return slot_of(play, shop, item).x; };
         const int per_column = shop.per_page / 4;
         const double middle = play.game().CW;
         EXPECT_LT(x_of(0), x_of(per_column));
