@@ -115,7 +115,11 @@ void o_work_game::on_gui(Canvas& canvas) {
 
 void o_work_game::draw_walk(Canvas& canvas, double percent, Colour colour, const Text& caption) const {
     canvas.rectangle(canvas.window(), {colours::black});
-    canvas.sprite(art::work_tunnel, 0, from_centre({0, 0}), {.scale = 2.1 * game.A});
+    // The mine keeps to the height of the window, but grows with a window wider than 1680 by 1050, so that its glow
+    // still reaches the sides where the cart rides in and out. Its floor, 22 above the middle of its picture, stays on
+    // the top of the track.
+    const double scale = 2.1 * std::max(game.A, game.W / 1680);
+    canvas.sprite(art::work_tunnel, 0, {game.CW, game.CH + 22 * (scale - 2.1 * game.A)}, {.scale = scale});
     draw_walk_bars(game, canvas, percent, {colour, 0.7}, caption, Cart::gems);
 }
 

@@ -101,5 +101,32 @@ TEST(ErrandLayout, NoTextIsClippedOrOverlapsAtAnySizeInEitherLanguage) {
     }
 }
 
+TEST(ErrandLayout, TheCartToTheWorkshopRidesInsideTheLitMineAndOnItsFloorAtAnySize) {
+    // The mine's glow is an ellipse 420 by 250 in the units of its picture, fading out towards its rim; its floor lies
+    // 22 above the picture's middle.
+    constexpr Vec2 glow{420, 250};
+    constexpr double floor = -22;
+    for (const Vec2 window : {Vec2{800, 500},
+                              {1280, 800},
+                              {1366, 768},
+                              {1920, 1080},
+                              {2560, 1440},
+                              {1440, 900},
+                              {800, 1080},
+                              {1080, 1080}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Play play({.window = window});
+        play.start_in(Room::room_work);
+        for (const int frames : {1, 110}) {  // as the cart sets out, and as it nears the far side
+            play.frames(frames);
+            const SpriteDraw mine = play.sprites(art::work_tunnel).front();
+            const SpriteDraw cart = play.sprites(art::way_cart).front();
+            const Vec2 seen = (cart.at - mine.at) / mine.look.scale.x;
+            EXPECT_LT(std::hypot(seen.x / glow.x, seen.y / glow.y), 0.92) << "the cart at " << cart.at.x;
+            EXPECT_NEAR(mine.at.y + floor * mine.look.scale.y, cart.at.y, 1.5);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tw
