@@ -90,6 +90,29 @@ TEST(TravelButtons, OnTheWayOutNoOtherButtonActsButTheSameExitSetsOffAgain) {
     EXPECT_EQ(play.stored(file, "DATA", "layer"), static_cast<int>(Location::barbershop));
 }
 
+TEST(TravelButtons, APressInTheFrameOfTheArrivalSendsThePlayerNowhereElse) {
+    const auto set_off = [](Play& play) {
+        play.start_with_pony(Location::street, {barber_stall.x, 2310});
+        play.tap(barbershop);
+    };
+    // How many frames after the press the room changes.
+    int journey = 0;
+    {
+        Play play;
+        set_off(play);
+        for (; journey < seconds(2) && !play.game().in(Room::room_barbershop); ++journey) play.frames();
+    }
+    ASSERT_GT(journey, 2);
+
+    Play play;
+    set_off(play);
+    // The main menu's button goes down in the frame in which the journey's second is up.
+    play.frames(journey - 2);
+    play.move_to(play.sprites(art::SPHUD, static_cast<int>(main_menu)).at(0).at);
+    play.press();
+    EXPECT_TRUE(play.game().in(Room::room_barbershop));
+}
+
 TEST(TravelButtons, NoWindowIsSoWideThatTheCameraCannotReachTheExits) {
     for (const double width : {1280, 1920, 2560, 3840}) {
         Play play({.window = {width, 1080}});
