@@ -1,7 +1,12 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "art/hud.h"
 #include "core/choice_icons.h"
+#include "items/fridge.h"
+#include "items/inventory.h"
 #include "pony/chat.h"
 #include "pony/pony.h"
 #include "pony/talk_lines.h"
@@ -71,16 +76,28 @@ TEST(Talk, ABubbleKeepsOffTheFaceOfAPonyOnTheFloor) {
     }
 }
 
-TEST(Talk, ABubbleWaitsUnseenBehindTheWardrobe) {
-    Play play;
-    o_pony& pony = focus_on_one_of_two(play);
-    dialog_create(pony, "Hello");
-    o_clothmenu& wardrobe = play.game().create<o_clothmenu>();
-    play.frames(10);
-    EXPECT_FALSE(play.shows("Mia: Hello"));  // it would peep out between the shelves
-    wardrobe.destroy();
-    play.frames();
-    EXPECT_TRUE(play.shows("Mia: Hello"));
+TEST(Talk, ABubbleWaitsUnseenBehindAPanelThatItWouldPeepOutFrom) {
+    struct Case {
+        const char* panel;
+        Vec2 window;
+        std::function<Panel&(Game&)> open;
+    };
+    const Case cases[] = {
+        {"wardrobe", {1280, 800}, [](Game& game) -> Panel& { return game.create<o_clothmenu>(); }},
+        {"fridge", {1280, 800}, [](Game& game) -> Panel& { return game.create<o_refrigerator>(); }},
+        {"inventory", {800, 500}, [](Game& game) -> Panel& { return game.create<o_inventory>(); }},
+    };
+    for (const Case& with : cases) {
+        Play play({.window = with.window});
+        o_pony& pony = focus_on_one_of_two(play);
+        dialog_create(pony, "Hello");
+        Panel& panel = with.open(play.game());
+        play.frames(10);
+        EXPECT_FALSE(play.shows("Mia: Hello")) << with.panel;  // it would peep out past the panel's edges
+        panel.destroy();
+        play.frames();
+        EXPECT_TRUE(play.shows("Mia: Hello")) << with.panel;
+    }
 }
 
 TEST(Talk, AHeldQuestionIsAnsweredEveryHalfSecondWhileThePonyIsThere) {
@@ -123,6 +140,48 @@ TEST(Talk, AnswersStandBesideTheCardsAndAboveTheButtons) {
             EXPECT_GE(text.style.size, 26) << window.x;
         }
         EXPECT_EQ(answers, 3) << window.x;
+    }
+}
+
+TEST(Talk, EveryQuestionStaysOnItsCardClearOfItsBadgeAndAllAreSetAlike) {
+    constexpr double badge_radius = 19;  // of the badge's rim, at scale 1
+    for (const char* language : {"en", "ru"}) {
+        for (const Vec2 window : {Vec2{800, 500}, Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{800, 1080}}) {
+            Play play({.language = language, .window = window});
+            focus_on_one_of_two(play);
+            Game& game = play.game();
+            play.tap(HudIcon::talk);
+            for (int hovered = 0; hovered < 6; ++hovered) {
+                play.move_to({100 * game.AW, (135 + 48 * hovered) * game.AH});
+                const auto cards = play.sprites(art::talk_card);
+                const auto badges = play.sprites(art::talk_topics);
+                std::vector<TextDraw> questions;
+                for (const TextDraw& text : play.texts()) {
+                    if (text.style.colour == colours::yellow) questions.push_back(text);
+                }
+                ASSERT_EQ(cards.size(), 6u);
+                ASSERT_EQ(questions.size(), 6u);
+                const std::string where =
+                    fmt::format("{} in {}x{}, hovering row {}", language, window.x, window.y, hovered);
+
+                const auto words_of = [&](std::size_t row) {
+                    return game.canvas.measure(questions[row].text, questions[row].at, questions[row].style);
+                };
+                const auto zoom_of = [&](std::size_t row) { return static_cast<int>(row) == hovered ? 1.1 : 1; };
+                for (std::size_t row = 0; row < 6; ++row) {
+                    const Rect words = words_of(row);
+                    const SpriteDraw& badge = badges[row];
+                    EXPECT_GE(words.left, cards[row].at.x) << questions[row].text << ", " << where;
+                    EXPECT_LE(words.right, badge.at.x - badge_radius * badge.look.scale.x)
+                        << questions[row].text << ", " << where;
+                    // The row under the pointer is the others grown whole: card, badge and words.
+                    EXPECT_NEAR(cards[row].look.scale.x / zoom_of(row), game.AW, 1e-9) << where;
+                    EXPECT_NEAR(badge.look.scale.x / zoom_of(row), game.AH, 1e-9) << where;
+                    EXPECT_NEAR(words.height() / zoom_of(row), words_of(0).height() / zoom_of(0), 0.01)
+                        << questions[row].text << ", " << where;
+                }
+            }
+        }
     }
 }
 
