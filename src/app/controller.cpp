@@ -123,25 +123,24 @@ void Controller::keep_sparkle_loop_going() {
 void Controller::answer_developer_keys() {
     const Input& keys = game.input;
     if (keys.pressed(Key::escape)) game.quit();
-    // A player who types the name on the keyboard must not lose the pony being designed with the room.
-    const bool room_may_change = !is_open(game, PanelKind::creation);
+    if (keys.pressed(Key::j)) game.system.save_screenshot(game.saves.next_unused_path("screens", "screen_", ".png"));
+    if (developer_keys_are_quiet(game)) return;
+
     // The start-up room would make a second controller.
-    if (keys.pressed(Key::r) && room_may_change && !game.in(Room::room_ini)) game.change_room(game.room());
+    if (keys.pressed(Key::r) && !game.in(Room::room_ini)) game.change_room(game.room());
     // A screen room has no floor for a pony to stand on.
     if (keys.pressed() && keys.held(Key::shift) && is_world_room(game.room())) {
         game.create<o_pony>(game.pointer_in_room());
     }
     if (keys.held(Key::f12)) game.money += 21;
-    if (keys.held(Key::f3) && room_may_change) game.change_room(Room::room_work);
-    if (keys.pressed(Key::j)) game.system.save_screenshot(game.saves.next_unused_path("screens", "screen_", ".png"));
+    if (keys.held(Key::f3)) game.change_room(Room::room_work);
 
     if (game.system.os() != Os::windows) return;
     if (keys.pressed(Key::z)) {
         game.money += 1000;
         game.rubins += 10;
     }
-    if (keys.pressed(Key::v) && room_may_change)
-        game.change_room(game.in(Room::room_icecream) ? Room::room_beach : Room::room_icecream);
+    if (keys.pressed(Key::v)) game.change_room(game.in(Room::room_icecream) ? Room::room_beach : Room::room_icecream);
 }
 
 void Controller::count_towards_tips() {

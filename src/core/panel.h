@@ -37,6 +37,12 @@ inline bool is_open(Game& game, std::same_as<PanelKind> auto... kinds) {
     return false;
 }
 
+/// Whether the developer keys that change the game are quiet. While a pony is being made nothing may change behind
+/// its screen, so only Escape (which saves and quits) and J (the screenshot) act there.
+inline bool developer_keys_are_quiet(Game& game) {
+    return is_open(game, PanelKind::creation);
+}
+
 /// Removes every panel of a kind at once.
 inline void close_panels(Game& game, PanelKind kind) {
     for (Panel& panel : game.all<Panel>()) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "art/hud.h"
@@ -9,6 +11,7 @@
 #include "core/panel.h"
 #include "core/setpos.h"
 #include "core/travel.h"
+#include "pony/creation/creation_screen.h"
 #include "pony/pony.h"
 #include "sounds.h"
 #include "support/moves.h"
@@ -109,19 +112,70 @@ TEST(Controller, AGameThatEndsOnTheWayToAnotherRoomResumesThereWithThePony) {
     }
 }
 
-TEST(Controller, NoDeveloperKeyChangesTheRoomUnderTheCreationScreenButEscapeStillQuits) {
-    for (const Key key : {Key::r, Key::f3, Key::v}) {
+/// What the pony's own developer keys can change about it.
+auto developer_looks(const o_pony& pony) {
+    return std::tuple{
+        pony.current_hair, pony.Main_scale, pony.Animation,       pony.Side,          pony.Wing,       pony.scare,
+        pony.cry,          pony.laugh,      pony.item_pampers_on, pony.item_soska_on, pony.InBondages, pony.Zevok,
+        pony.Eating,       pony.Kashel,     pony.SmEm_like};
+}
+
+TEST(Controller, OnlyEscapeAndTheScreenshotKeyActWhileAPonyIsBeingMade) {
+    const auto strokes = [](std::vector<Key> keys) {
+        return [keys](Play& play) {
+            for (const Key key : keys) play.stroke(key);
+        };
+    };
+    const auto holding = [](Key held, std::vector<Key> keys) {
+        return [held, keys](Play& play) {
+            play.press(held);
+            for (const Key key : keys) play.stroke(key);
+            play.frames(5);
+            play.release(held);
+        };
+    };
+    const auto in_turn = [](auto... steps) { return [=](Play& play) { (steps(play), ...); }; };
+    const std::pair<const char*, std::function<void(Play&)>> cases[]{
+        {"Zoe", in_turn(holding(Key::shift, {Key::z}), strokes({Key::o, Key::e}))},
+        {"F12 held", holding(Key::f12, {})},
+        {"Shift and a click", holding(Key::shift, {Key::left_button})},
+        {"the pony's letters", strokes({Key::k, Key::k, Key::l, Key::f, Key::g, Key::x, Key::c, Key::n, Key::m})},
+        {"the pony's poses and size", in_turn(holding(Key::shift, {Key::a, Key::f}), holding(Key::up, {}))},
+        {"R", strokes({Key::r})},
+        {"F3", strokes({Key::f3})},
+        {"V", strokes({Key::v})},
+    };
+    for (const auto& [keys, type] : cases) {
+        SCOPED_TRACE(keys);
         Play play({.os = Os::windows});
-        play.launch();
-        play.enter(Room::room_game);
+        PonyRecord facing_us = test_pony();
+        facing_us.current_hair = 4;
+        const std::string file = play.start_with_pony(Location::home, {4096, 2248}, facing_us);
+        play.game().create<o_create_pony>().from_egg = true;
+        play.frames(40);           // past the first coin of the passive income
+        play.pony().Side = false;  // K and L step the mane of a pony that faces us
+        play.move_to(play.in_window(play.pony().pos));
         const Handle<Panel> screen = play.game().first<Panel>();
         ASSERT_TRUE(screen && screen.get()->kind == PanelKind::creation);
-        play.stroke(key);
-        play.frames();
+        const int money = play.game().money;
+        const int stars = play.game().rubins;
+        const auto looks = developer_looks(play.pony());
+
+        type(play);
         EXPECT_TRUE(play.game().in(Room::room_game));
         EXPECT_TRUE(screen) << "the design is kept";
+        EXPECT_EQ(play.game().money, money);
+        EXPECT_EQ(play.game().rubins, stars);
+        EXPECT_EQ(play.game().count<o_pony>(), 1);
+        EXPECT_EQ(developer_looks(play.pony()), looks);
+
+        play.stroke(Key::j);
+        EXPECT_EQ(play.system.screenshots.size(), 1);
         play.stroke(Key::escape);
         EXPECT_FALSE(play.running());
+        EXPECT_EQ(play.stored("stats", "stat", "money"), money);
+        EXPECT_EQ(play.stored("stats", "stat", "xpos"), stars) << "the stars";
+        EXPECT_EQ(play.stored(file, "DATA", "cur_hair"), 4);
     }
 }
 

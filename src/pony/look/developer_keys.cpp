@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "core/panel.h"
 #include "pony/look/look.h"
 
 namespace tw {
@@ -97,6 +98,7 @@ void step_mane(o_pony& pony, const Input& input) {
 }  // namespace
 
 void obey_developer_keys(Canvas& canvas, o_pony& pony) {
+    if (developer_keys_are_quiet(pony.game)) return;
     const Input& input = pony.game.input;
     if (!pony.Side) step_mane(pony, input);
     if (distance(pony.game.pointer_in_room(), pony.pos) >= reach) return;
