@@ -7,6 +7,7 @@
 #include "ads/placeholder_ads.h"
 #include "art/ads.h"
 #include "art/hud.h"
+#include "art/pony.h"
 #include "art/work.h"
 #include "core/fades.h"
 #include "core/hint.h"
@@ -334,6 +335,25 @@ TEST_F(CoveringAd, HoldsTheWorldStillUntilItIsClosed) {
         play.frames(seconds(2));
         EXPECT_NE(c.state(), before);
     }
+}
+
+TEST_F(CoveringAd, TheRoomIsDrawnAgainInTheFrameInWhichTheAdEnds) {
+    play.start_in(Room::room_game);
+    play.frames(seconds(1));
+    show_full_screen_ad();
+    play.move_to(play.sprites(art::SPHUD, 2).back().at);
+    play.press();
+    EXPECT_FALSE(play.shows("full-screen ad"));
+    EXPECT_TRUE(play.shows(art::SPPonyBody)) << "closed";
+    EXPECT_TRUE(play.shows(HudIcon::inventory));
+    play.release();
+
+    play.game().first<PlaceholderAds>()->show(AdKind::rewarded_video);
+    ASSERT_TRUE(play.until([&] { return play.shows("rewarded video"); }, 2));
+    EXPECT_FALSE(play.shows(art::SPPonyBody));
+    ASSERT_TRUE(play.until([&] { return !play.shows("rewarded video"); }, PlaceholderAds::video_length + 1));
+    EXPECT_TRUE(play.shows(art::SPPonyBody)) << "watched to the end";
+    EXPECT_TRUE(play.shows(HudIcon::inventory));
 }
 
 TEST_F(CoveringAd, KeepsItsCloseButtonInAWindowThatChangesSizeBeneathIt) {

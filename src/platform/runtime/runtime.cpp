@@ -38,6 +38,8 @@ Runtime::Outcome Runtime::run_frame() {
     pass(&Instance::on_contacts);
     pass(&Instance::on_end_step);
 
+    // What let the game go on in this frame, such as an ad that closed, uncovers the room, which is drawn at once.
+    held_ = held_ && hold_next_;
     canvas.begin_world(window, view);
     draw_pass(&Instance::on_draw);
     draw_pass(&Instance::on_draw_end);

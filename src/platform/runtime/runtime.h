@@ -47,7 +47,8 @@ public:
     bool quitting() const { return outcome_ == Outcome::quit; }
 
     /// Holds the game still from the next frame on, or lets it go on. While it is held, only the instances that run
-    /// while held take their passes, the others' timers wait, and the physics does not move.
+    /// while held take their passes, the others' timers wait, and the physics does not move. Letting it go on takes
+    /// effect at once for the drawing, so that the frame in which a hold ends shows everything.
     void hold_still(bool held) { hold_next_ = held; }
     bool held_still() const { return held_; }
 
