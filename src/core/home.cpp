@@ -11,6 +11,7 @@ HomeLayout present_layout(Game& game) {
 
 void restore_all(Game& game, const HomeLayout& home) {
     for (HomePart& part : game.all<HomePart>()) part.restore(home);
+    for (HomePart& part : game.all<HomePart>()) part.settle();
 }
 
 }  // namespace

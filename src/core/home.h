@@ -13,6 +13,8 @@ public:
     virtual void store(HomeLayout& home) const = 0;
     /// Takes its own entry back.
     virtual void restore(const HomeLayout& home) = 0;
+    /// Called once every part has taken its entry back, for what depends on where the others stand.
+    virtual void settle() {}
 };
 
 // The environment file's scripts, run on whatever parts of the home exist in this room.

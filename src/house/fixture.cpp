@@ -71,7 +71,21 @@ void Fixture::store(HomeLayout& home) const {
 void Fixture::restore(const HomeLayout& home) {
     const Vec2 place = home.pieces[piece]->place;
     pos = {within_reach(place.x), place.y};
+    pulled_in_ = pos.x != place.x;
     color = home.pieces[piece]->color;
+}
+
+/// A piece pulled in from beyond its range stops at the first free place on its way in, so that it never lands on
+/// another. With no free place in the whole range, it stays at the range's end.
+void Fixture::settle() {
+    if (!std::exchange(pulled_in_, false) || fits_at(pos)) return;
+    const double inwards = pos.x == x_range_.second ? -1 : 1;
+    for (Vec2 place = pos; place.x >= x_range_.first && place.x <= x_range_.second; place.x += inwards) {
+        if (fits_at(place)) {
+            pos = place;
+            return;
+        }
+    }
 }
 
 void Fixture::on_step() {

@@ -24,6 +24,7 @@ public:
     /// A piece that is being held is stored where it last stood.
     void store(HomeLayout& home) const override;
     void restore(const HomeLayout& home) override;
+    void settle() override;
 
     const Piece piece;
     const int model;
@@ -47,6 +48,7 @@ private:
     const std::pair<double, double> x_range_;  // where it may stand: every picture of it stays inside the house
     Capture capture_ = Capture::none;
     double taken_from_x_ = 0;
+    bool pulled_in_ = false;             // its stored place lay beyond its range
     Colour blinkColor = colours::green;  // the outline while it moves: green on a free place, red on a taken one
 };
 

@@ -147,15 +147,41 @@ TEST_F(Fixtures, EveryModelStaysInsideTheHouseWhereverItIsHeld) {
     }
 }
 
-TEST_F(Fixtures, AStoredPlaceBeyondTheRangeOfItsModelIsPulledIn) {
+TEST_F(Fixtures, AStoredPlaceBeyondTheRangeOfItsModelIsPulledInOnlyAsFarAsAFreePlace) {
     pick_up(Piece::kitchen);
     carry_to({7400, 2000});
     const double furthest = the(Piece::kitchen).pos.x;
     EXPECT_LT(furthest, 7100);
 
-    play.disk.area.update("saves/env.bin", [](IniFile& file) { file.write_real("DATA", "kit_x", 7100); });
-    play.start_in(Room::room_game);
-    EXPECT_EQ(the(Piece::kitchen).pos, (Vec2{furthest, default_placement(Piece::kitchen).place.y}));
+    // A file from before the range was narrowed, with the pictures out of the way: the end of the range is free, or
+    // the bed stands there.
+    for (const double bed_x : {3000, 6605}) {
+        SCOPED_TRACE(bed_x);
+        play.disk.area.update("saves/env.bin", [&](IniFile& file) {
+            file.write_real("DATA", "kit_x", 7100);
+            file.write_real("DATA", "bed_x", bed_x);
+            file.write_real("DATA", "pic_x", 3500);
+        });
+        play.start_in(Room::room_game);
+        const Fixture& kitchen = the(Piece::kitchen);
+        const auto stands_on_another = [&](double x) {
+            const Rect box = kitchen.box().moved({x - kitchen.pos.x, 0});
+            for (const Fixture& other : game().all<Fixture>()) {
+                if (&other != &kitchen && other.box().overlaps(box)) return true;
+            }
+            return false;
+        };
+        EXPECT_EQ(kitchen.pos.y, default_placement(Piece::kitchen).place.y);
+        EXPECT_FALSE(stands_on_another(kitchen.pos.x)) << kitchen.pos.x;
+        if (bed_x == 3000) {
+            EXPECT_EQ(kitchen.pos.x, furthest);
+        } else {
+            EXPECT_LT(kitchen.pos.x, furthest);
+            EXPECT_TRUE(stands_on_another(kitchen.pos.x + 1)) << "it is pulled in no further than it must be";
+        }
+        play.frames(seconds(1) + 1);
+        EXPECT_EQ(play.stored("saves/env.bin", "DATA", "kit_x"), kitchen.pos.x);
+    }
 }
 
 TEST_F(Fixtures, AHeldPieceGoesBackWhenItsEditEnds) {
