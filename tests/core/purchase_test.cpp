@@ -32,7 +32,7 @@ const Purchase purchases[]{
     {"a hat for coins", Room::room_hatshop, [](Play&) {}, [](Play& play) { play.tap(art::SPBuy, 0); }, "money", 50,
      "saves/env.bin", "DATA", "p_hat0"},
     {"clothes for stars", Room::room_clothshop,
-     [](Play& play) { play.tap(play.sprites(art::spr_pony_t_ui, 4).back().at); },
+     [](Play& play) { play.tap(play.sprites(art::spr_pony_t_ui_shadow, 4).back().at); },
      [](Play& play) { play.tap(art::SPBuy, 0); }, "xpos", 50, "saves/env.bin", "DATA", "p_cloth4"},
     {"a bed", Room::room_game,
      [](Play& play) {
