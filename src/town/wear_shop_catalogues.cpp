@@ -16,12 +16,22 @@ constexpr std::array p_hat_price{
 };
 static_assert(p_hat_price.size() == hat_count && text::HatDesc.size() == hat_count);
 
+/// Every sheet that shows hats has a frame for each, and the wardrobe two: on its shelf, and worn.
+static_assert(art::spr_hat_f.frames() == hat_count && art::spr_hat_b.frames() == hat_count &&
+              art::spr_hat_i.frames() == hat_count && art::spr_hat_ia.frames() == hat_count &&
+              art::spr_hat_sp.frames() == hat_count && art::spr_hatselector_icons.frames() == 2 * hat_count);
+
 constexpr std::array p_cloth_price{
     50,   75,   30,   40,   50,   75,   100,  125,  150,  175,   // 0 to 9
     200,  250,  300,  400,  500,  600,  700,  800,  1000, 1500,  // 10 to 19
     2000, 2500, 3000, 3500, 4000, 4500, 5000, 5500, 5500, 5500,
 };
 static_assert(p_cloth_price.size() == garment_count);
+
+static_assert(art::spr_pony_t_chest_f.frames() == garment_count && art::spr_pony_t_chest_b.frames() == garment_count &&
+              art::spr_pony_t_hoov.frames() == garment_count && art::spr_pony_t_ui.frames() == garment_count &&
+              art::spr_pony_t_ui_shadow.frames() == garment_count &&
+              art::spr_ui_clothicons.frames() == 2 * garment_count);
 
 constexpr std::array hat_rows{76.0, 190.0, 304.0};
 constexpr std::array clothes_rows{118.0, 300.0};
