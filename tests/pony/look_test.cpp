@@ -233,5 +233,14 @@ TEST_F(PonyLook, DeveloperKeysNeedThePointerButTheManeKeysDoNot) {
     EXPECT_EQ(pony().Animation_Frame, 0);
 }
 
+// Seen from behind, every mane ends where the head does, so that the nape and the collar show below it and no lock
+// falls over the body, however the pony lies.
+TEST(ManesFromBehind, EndAboveTheNeck) {
+    const double chin = art::SPPonyHead.bounds(1).bottom;
+    for (int mane = 0; mane < hair_count; ++mane) {
+        EXPECT_LE(art::spr_hairs_b.bounds(mane).bottom, chin) << "mane " << mane;
+    }
+}
+
 }  // namespace
 }  // namespace tw
