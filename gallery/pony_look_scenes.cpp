@@ -104,6 +104,38 @@ TEST_F(ModelSheet, manes) {
     }
 }
 
+// Each mane from behind in a row: on a pale, a dark and a middling pony, standing and lying on its back, and the
+// pale and the dark one tipped over.
+TEST_F(ModelSheet, manes_from_behind) {
+    const std::tuple<const char*, Colour, Colour> looks[] = {
+        {"pale", {255, 255, 255}, {255, 244, 192}},
+        {"dark", {0, 0, 0}, {42, 28, 24}},
+        {"middling", {251, 198, 216}, {111, 207, 180}},
+    };
+    enum class Stance { standing, lying, tipped };
+    for (int mane = 0; mane < hair_count; ++mane) {
+        for (const Stance stance : {Stance::standing, Stance::lying, Stance::tipped}) {
+            for (const auto& [caption, coat, hair] : looks) {
+                if (stance == Stance::tipped && caption == std::get<0>(looks[2])) continue;
+                o_pony& pony = next_pony(stance == Stance::standing ? 2 : 2.5);
+                pony.current_hair = mane;
+                pony.Color_main = coat;
+                pony.Color_hair = hair;
+                pony.Side = true;
+                if (stance == Stance::lying) {
+                    pony.is_ragdoll = false;
+                    pony.Animation = Pose::lying_spine;
+                }
+                if (stance == Stance::tipped) {
+                    for (Body* body : pony.bodies()) body->set_rotation(100);
+                }
+                const char* how = stance == Stance::lying ? ", lying" : stance == Stance::tipped ? ", tipped" : "";
+                add(fmt::format("mane {} {}{}", mane, caption, how), 2);
+            }
+        }
+    }
+}
+
 TEST_F(ModelSheet, hats) {
     for (const bool behind : {false, true}) {
         for (int hat = 0; hat < hat_count; ++hat) {
