@@ -55,7 +55,7 @@ TEST(NeedsIcons, StandClearOfEachOtherAndOfTheBars) {
 
     // The focused pony's panel follows the window's shape.
     tap_focus_button(play);
-    for (const Vec2 window : {Vec2{1280, 800}, Vec2{800, 500}, Vec2{1920, 1080}}) {
+    for (const Vec2 window : {Vec2{1280, 800}, Vec2{800, 500}, Vec2{1920, 1080}, Vec2{800, 1080}}) {
         play.resize(window);
         expect_clear_rows(play.picture().gui, fmt::format("in focus at {}x{}", window.x, window.y));
     }

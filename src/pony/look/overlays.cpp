@@ -112,7 +112,7 @@ void show_needs_panel(Canvas& canvas, const o_pony& pony) {
     canvas.sprite(art::needs_panel, 0, {0, pony.game.H}, {.scale = {across, down}});
     show_needs(canvas, pony,
                {.icon = {24 * across, first_row},
-                .icon_scale = 0.75 * down,
+                .icon_scale = 0.75 * std::min(across, down),  // a tall window would push them onto the bars
                 .bar = {38 * across, first_row - 4 * down, 96 * across, first_row},
                 .pitch = 24 * down});
 }
