@@ -15,7 +15,8 @@ constexpr double cell_pitch = 135;
 constexpr double half_cell = 48;
 constexpr double label_size = 25, help_size = 18;
 constexpr int fade_frames = 10;
-constexpr double low_window = 0.4;  // at this GUI scale or less, names would be too small to read
+constexpr double low_window = 0.4;      // at this GUI scale or less, names would be too small to read
+constexpr double cupboard_reach = 545;  // from the middle of the window to either side of the cupboard, with a margin
 
 constexpr Colour pocket{84, 56, 150};
 
@@ -40,13 +41,18 @@ constexpr PerStock<Icon> icons = [] {
     return all;
 }();
 
-Vec2 grid_point(const Game& game, std::size_t column, std::size_t line) {
-    const Vec2 steps{static_cast<double>(column), static_cast<double>(line)};
-    return Vec2{game.CW, game.CH} + (first_cell + steps * cell_pitch) * game.A;
+/// The scale of the cupboard and its cells: the GUI scale, unless a narrow window would cut off its sides.
+double grid_scale(const Game& game) {
+    return std::min(game.A, game.CW / cupboard_reach);
 }
 
-Rect square(const Game& game, Vec2 centre) {
-    return Rect::around(centre, half_cell * game.A, half_cell * game.A);
+Vec2 grid_point(const Game& game, std::size_t column, std::size_t line) {
+    const Vec2 steps{static_cast<double>(column), static_cast<double>(line)};
+    return Vec2{game.CW, game.CH} + (first_cell + steps * cell_pitch) * grid_scale(game);
+}
+
+Rect square(Vec2 centre, double scale) {
+    return Rect::around(centre, half_cell * scale, half_cell * scale);
 }
 
 }  // namespace
@@ -85,14 +91,14 @@ Vec2 o_inventory::close_button_centre() const {
 }
 
 void o_inventory::run_close_button() {
-    if (square(game, close_button_centre()).contains(game.input.pointer()) && game.input.any_pressed()) {
+    if (square(close_button_centre(), game.A).contains(game.input.pointer()) && game.input.any_pressed()) {
         to_destroy = true;
     }
 }
 
 void o_inventory::draw_close_button(Canvas& canvas) const {
     const Vec2 centre = close_button_centre();
-    const bool over = square(game, centre).contains(game.input.pointer());
+    const bool over = square(centre, game.A).contains(game.input.pointer());
     canvas.sprite(art::close_plate, 0, centre, {.scale = game.A});
     canvas.sprite(art::sprite_x, 0, centre, {.scale = game.A, .alpha = over ? 1 : 0.85});
 }
@@ -102,7 +108,7 @@ void o_inventory::draw_cupboard(Canvas& canvas) const {
     if (lines == 0) return;
 
     const auto draw = [&](CupboardFrame part, std::size_t line) {
-        canvas.sprite(art::inventory_cupboard, part, grid_point(game, columns / 2, line), {.scale = game.A});
+        canvas.sprite(art::inventory_cupboard, part, grid_point(game, columns / 2, line), {.scale = grid_scale(game)});
     };
     draw(plinth, lines - 1);
     for (std::size_t line = lines; line-- > 0;) draw(shelf, line);
@@ -110,26 +116,26 @@ void o_inventory::draw_cupboard(Canvas& canvas) const {
 }
 
 void o_inventory::run_cell(Canvas& canvas, const Cell& cell, Vec2 centre) {
-    const double A = game.A;
-    const Rect area = square(game, centre);
+    const double unit = grid_scale(game);
+    const Rect area = square(centre, unit);
     const bool over = area.contains(game.input.pointer());
     if (over && game.input.any_pressed()) take(cell.stock);
 
-    canvas.rounded(area, 20 * A, {over ? colours::white : pocket, total_alpha()});
-    canvas.rounded(area, 20 * A, {.colour = colours::cream, .alpha = over ? 1 : total_alpha(), .stroke = 3 * A});
+    canvas.rounded(area, 20 * unit, {over ? colours::white : pocket, total_alpha()});
+    canvas.rounded(area, 20 * unit, {.colour = colours::cream, .alpha = over ? 1 : total_alpha(), .stroke = 3 * unit});
 
-    const bool named = A > low_window;
-    const double size = label_size * (named ? 0.8 : 1.5) * A;
-    canvas.text(named ? cell.label : cell.count, centre + Vec2{0, 68 * A},
+    const bool named = game.A > low_window;
+    const double size = label_size * (named ? 0.8 : 1.5) * unit;
+    canvas.text(named ? cell.label : cell.count, centre + Vec2{0, 68 * unit},
                 {.size = size,
                  .colour = colours::plum,
                  .align = Align::centre,
-                 .wrap = 200 * A,
-                 .fit = 124 * A,
+                 .wrap = 200 * unit,
+                 .fit = 124 * unit,
                  .line_height = size});
 
     const Icon& icon = icons[cell.stock];
-    draw_stock(canvas, cell.stock, centre + icon.offset * A, {.scale = icon.scale * A, .angle = 45});
+    draw_stock(canvas, cell.stock, centre + icon.offset * unit, {.scale = icon.scale * unit, .angle = 45});
 }
 
 void o_inventory::draw_help(Canvas& canvas) const {

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "art/hud.h"
+#include "art/items.h"
 #include "item_play.h"
 #include "items/care_item.h"
 #include "items/fridge.h"
@@ -50,6 +53,36 @@ TEST(Inventory, TheEggOpensCreationAndIsNotYetUsedUp) {
     play.take(Stock::misc_pony);
     EXPECT_TRUE(is_open(play.game(), PanelKind::creation));
     EXPECT_EQ(play.stock(Stock::misc_pony), 1);
+}
+
+TEST(Inventory, EveryCellItsNameAndTheCupboardStayInTheWindow) {
+    for (const Vec2 window : {Vec2{800, 500}, Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{800, 1080}}) {
+        Play play({.window = window});
+        play.start_in(Room::room_game);
+        Game& game = play.game();
+        game.item_count.fill(3);
+        open_inventory(play);
+        const std::string size = fmt::format("{}x{}", window.x, window.y);
+        const auto expect_inside = [&](const Rect& box, std::string_view what) {
+            EXPECT_TRUE(box.left >= 0 && box.right <= window.x && box.top >= 0 && box.bottom <= window.y)
+                << what << " in " << size;
+        };
+
+        int names = 0;
+        for (const TextDraw& text : play.texts()) {
+            if (!text.text.ends_with(" x3")) continue;
+            ++names;
+            expect_inside(game.canvas.measure(text.text, text.at, text.style), text.text);
+        }
+        EXPECT_EQ(names, static_cast<int>(stock_kinds.size())) << size;
+        for (const SpriteDraw& part : play.sprites(art::inventory_cupboard)) {
+            expect_inside(part.sheet->bounds(part.frame).scaled(part.look.scale.x).moved(part.at), "the cupboard");
+        }
+
+        const StockKind& apple = stock_kinds[Stock::food_apples];
+        play.tap(apple.sheet, apple.frame);  // the first cell takes a tap where it is drawn
+        EXPECT_EQ(game.item_count[Stock::food_apples], 2) << size;
+    }
 }
 
 class Fridge : public testing::Test {
