@@ -7,6 +7,7 @@
 #include "pony/creation/creation_screen.h"
 #include "pony/names.h"
 #include "pony/pony.h"
+#include "support/buttons.h"
 #include "support/moves.h"
 #include "support/play.h"
 
@@ -131,6 +132,31 @@ TEST(Creation, AnEggIsSpentOnlyWhenItHatchesAndItsFoalWaitsAtHome) {
     EXPECT_EQ(game.count<o_pony>(), 0);
     play.enter(Room::room_game);
     EXPECT_EQ(game.count<o_pony>(), 3);
+}
+
+TEST(Creation, TheEggsBackButtonKeepsOffTheSlidersInEveryWindow) {
+    const auto drawn_box = [](const SpriteDraw& drawn) {
+        const Rect inked = drawn.sheet->bounds(drawn.frame);
+        const Scale scale = drawn.look.scale;
+        return Rect{inked.left * scale.x, inked.top * scale.y, inked.right * scale.x, inked.bottom * scale.y}.moved(
+            drawn.at);
+    };
+    for (const Vec2 window : {Vec2{800, 500}, Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{800, 1080}}) {
+        Play play({.window = window});
+        play.start_in(Room::room_game);
+        play.game().create<o_create_pony>().from_egg = true;
+        play.frames();
+
+        const Rect back = drawn_box(play.sprites(art::spr_msmall, exit_button).at(0));
+        EXPECT_TRUE((Rect{0, 0, window.x, window.y}.contains(back.centre()))) << window.x << "x" << window.y;
+        std::vector<SpriteDraw> sliders = play.sprites(art::SPCreatingPonyHud1);
+        for (const SpriteDraw& part : play.sprites(art::creation_stage, 1)) sliders.push_back(part);  // their tray
+        for (const SpriteDraw& part : play.sprites(art::SPSlider)) sliders.push_back(part);
+        ASSERT_GE(sliders.size(), 7u);
+        for (const SpriteDraw& part : sliders) {
+            EXPECT_FALSE(back.overlaps(drawn_box(part))) << window.x << "x" << window.y;
+        }
+    }
 }
 
 TEST(NameKeyboard, CountsAndErasesLettersOfEitherAlphabet) {
