@@ -45,6 +45,7 @@ constexpr Vec2 bench_place{0, 130};
 constexpr Vec2 stone_place{0, 40};
 constexpr Vec2 grip_place{-205, -5};
 constexpr Vec2 tap_zone_place{-12, 30};
+constexpr double rug_half_width = 168;  // within its stitching, in units of the backdrop, which is 800 wide
 
 constexpr Colour teal{95, 191, 179};
 constexpr Colour gold{244, 185, 66};
@@ -209,7 +210,9 @@ void o_work_game::draw_strength(Canvas& canvas) const {
     canvas.text(fmt::format("{}{}##({}{})", game.tr(text::STR_WORK_P1), stone_health, game.tr(text::STR_WORK_P0),
                             pickaxe_damage[game.last_pickaxe]),
                 centre, style);
-    canvas.bar(Rect::around(centre, 256 * game.A, 16 * game.A),
+    // The bar lies on the rug, which the backdrop stretches with the window: in a narrow window, narrower than it.
+    const double half_width = std::min(256 * game.A, rug_half_width * game.AW);
+    canvas.bar(Rect::around(centre, half_width, 16 * game.A),
                static_cast<double>(stone_health) / stone_kinds[stone_level].strength, coral, leaf);
 }
 

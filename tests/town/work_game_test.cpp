@@ -122,5 +122,31 @@ TEST(WorkshopLayout, TheCountLineKeepsClearOfTheStoneSelectorInAnyWindow) {
     }
 }
 
+TEST(WorkshopLayout, TheStrengthBarLiesWithinItsRugInAnyWindow) {
+    constexpr Rect rug{-188, 98, 188, 198};  // in the backdrop's own units, from its middle
+    constexpr Colour full_bar{124, 197, 118};
+    for (const Vec2 window : {Vec2{800, 1080}, Vec2{800, 500}, Vec2{1280, 800}, Vec2{1920, 1080}}) {
+        Play play({.window = window});
+        play.start_in(Room::room_work);
+        ASSERT_TRUE(play.until([&] { return play.shows(art::work_bench); }, 130));
+        const SpriteDraw& backdrop = play.sprites(art::work_backdrop).at(0);
+        const Scale stretch = backdrop.look.scale;
+        const Rect plate =
+            Rect{rug.left * stretch.x, rug.top * stretch.y, rug.right * stretch.x, rug.bottom * stretch.y}.moved(
+                backdrop.at);
+
+        int bars = 0;
+        for (const Draw& draw : play.picture().gui) {
+            const auto* box = std::get_if<BoxDraw>(&draw);
+            if (!box || box->paint.colour != full_bar) continue;
+            ++bars;
+            EXPECT_TRUE(box->box.left >= plate.left && box->box.right <= plate.right && box->box.top >= plate.top &&
+                        box->box.bottom <= plate.bottom)
+                << window.x << "x" << window.y;
+        }
+        EXPECT_EQ(bars, 1) << window.x << "x" << window.y;
+    }
+}
+
 }  // namespace
 }  // namespace tw
