@@ -3,6 +3,7 @@
 #include "art/creation.h"
 #include "art/hud.h"
 #include "core/choice_icons.h"
+#include "core/saves/pony_file.h"
 #include "core/ui.h"
 #include "pony/pony.h"
 
@@ -33,9 +34,18 @@ void o_conftpony::on_gui(Canvas& canvas) {
 }
 
 void o_conftpony::release(o_pony& pony) {
+    // The price is taken only once the pony's file is gone, and saved at once after it. While the disk refuses to
+    // delete the file, the file is written back over the waiting deletion, and the pony and the coins both stay.
+    SCR_Savepony(game.saves, PonyFileMode::remove, pony);
+    if (!is_pony_file_saved(game.saves, pony)) {
+        SCR_Savepony(game.saves, PonyFileMode::save, pony, pony.pos);
+        destroy();
+        return;
+    }
     game.interactive_pony = false;
     game.pony_captured = nullptr;
     game.money -= price;
+    game.save_stats();
     pony.removal.set(1);
     destroy();
 }

@@ -109,6 +109,10 @@ void SCR_Savepony(SaveArea& area, PonyFileMode mode, const PonyRecord& pony, Vec
     area.update(path, [&](IniFile& file) { write_pony({file, "DATA"}, pony, place, mode == PonyFileMode::create); });
 }
 
+bool is_pony_file_saved(const SaveArea& area, const PonyRecord& pony) {
+    return area.is_saved(path_of(pony.my_random_id));
+}
+
 std::vector<std::string> pony_files(SaveArea& area) {
     return area.list("saves", ".pony");
 }

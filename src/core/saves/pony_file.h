@@ -80,6 +80,9 @@ enum class PonyFileMode {
 /// Writes or deletes the file named by `my_random_id`. For `create` the place is a fresh `newborn_place`.
 void SCR_Savepony(SaveArea& area, PonyFileMode mode, const PonyRecord& pony, Vec2 place = {});
 
+/// Whether the disk has the latest write or deletion of the file, which it may have refused and left in memory.
+bool is_pony_file_saved(const SaveArea& area, const PonyRecord& pony);
+
 /// The bare names of all pony files, sorted.
 std::vector<std::string> pony_files(SaveArea& area);
 

@@ -5,8 +5,6 @@
 namespace tw {
 namespace {
 
-constexpr const char* stats_file = "stats";
-
 /// The stock in the order of its keys in the file, which is not the inventory's.
 constexpr std::array<Stock, stock_count> stored_order = [] {
     std::array<Stock, stock_count> order{};

@@ -7,6 +7,8 @@ namespace tw {
 
 class SaveArea;
 
+inline constexpr const char* stats_file = "stats";
+
 inline constexpr int pickaxe_count = 5;
 inline constexpr int bucket_count = 3;
 

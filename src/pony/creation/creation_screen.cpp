@@ -4,7 +4,10 @@
 #include "art/hud.h"
 #include "art/menu.h"
 #include "core/ad_services.h"
+#include "core/saves/pony_file.h"
+#include "core/saves/stats.h"
 #include "core/texts/interface.h"
+#include "platform/storage/save_area.h"
 #include "pony/creation/preview.h"
 #include "pony/soul.h"
 
@@ -129,13 +132,30 @@ void o_create_pony::make_pony() {
     auto& soul = game.create<o_pony_soul>(newborn_place(game.random));
     design.bring_to_life(soul);
     soul.my_random_id = new_pony_file_name(game.saves, game.random);
-    if (from_egg) {
-        --game.item_count[Stock::misc_pony];
-    } else {
-        game.change_room(Room::room_game);
-    }
+    if (!from_egg) game.change_room(Room::room_game);
     SCR_Savepony(game.saves, PonyFileMode::create, soul, soul.last_place);
+    if (from_egg && !hatch(soul)) {
+        soul.destroy();
+        return;
+    }
     soul.embody();
+}
+
+bool o_create_pony::hatch(const o_pony_soul& soul) {
+    // The egg is spent in the stats at once after the foal's file is on the disk, as a purchase is paid: a crash
+    // between the two writes can at worst give the egg back, and none takes it for no foal. A foal whose file or
+    // spent egg the disk refuses to keep is not born, and its egg stays.
+    if (!is_pony_file_saved(game.saves, soul)) {
+        SCR_Savepony(game.saves, PonyFileMode::remove, soul);
+        return false;
+    }
+    --game.item_count[Stock::misc_pony];
+    game.save_stats();
+    if (game.saves.is_saved(stats_file)) return true;
+    SCR_Savepony(game.saves, PonyFileMode::remove, soul);
+    ++game.item_count[Stock::misc_pony];
+    game.save_stats();
+    return false;
 }
 
 }  // namespace tw

@@ -7,6 +7,8 @@
 
 namespace tw {
 
+class o_pony_soul;
+
 /// The screen on which the player makes a pony: the first one, or one that hatches from an egg.
 class o_create_pony final : public Panel {
 public:
@@ -26,6 +28,8 @@ private:
     void run_confirmation(const Form& form);
     void switch_to(Mode next);
     void make_pony();
+    /// Spends the egg for the foal whose file has just been written. False when the foal is not born after all.
+    bool hatch(const o_pony_soul& soul);
 
     Mode mode = Mode::editor;
     ColourPart selected_item = ColourPart::mane;  ///< What the sliders edit.
