@@ -9,6 +9,7 @@
 #include "core/home.h"
 #include "core/panel.h"
 #include "core/play_sound.h"
+#include "core/saves/reset.h"
 #include "core/texts/interface.h"
 #include "core/travel.h"
 #include "core/ui.h"
@@ -31,6 +32,7 @@ constexpr std::array tip_frames{60, 600, 1200, 1800};
 void Controller::on_create() {
     lasting = true;
     game.measure_window();
+    finish_reset(game.saves);
     SCR_LoadEnv(game);
 
     const std::string os_language = game.system.language();
@@ -62,6 +64,7 @@ void Controller::on_room_start() {
         if (!game.in(Room::room_game)) game.isMovementMode = game.isColorMode = false;
     }
     game.save_stats();
+    settle_reset(game.saves);
     if (is_everyday_room(game.room())) game.create<o_fade_out>();
     if (game.in(Room::room_game)) set_up_home();
     game.canvas.release_textures();

@@ -3,7 +3,6 @@
 #include "art/hud.h"
 #include "art/menu.h"
 #include "core/choice_icons.h"
-#include "core/home.h"
 #include "core/texts/interface.h"
 #include "core/ui.h"
 
@@ -130,11 +129,14 @@ void o_settings::apply() {
 }
 
 void o_settings::reset_game() {
-    fs_get(game.saves, SettingsCommand::erase, game);
+    // The restart's start-up does the rest of the reset, as a launch after a crash in the middle of it would.
+    if (!mark_reset(game.saves, game)) {
+        // The disk refuses it: the game goes on as it was.
+        current_panel = Page::settings;
+        to_reset = 0;
+        return;
+    }
     game.isClear = true;
-    SCR_SaveEnv(game);
-    apply();
-    SCR_PlayerStats(game.saves, StatsMode::reset, game);
     game.restart();
 }
 

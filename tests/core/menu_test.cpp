@@ -4,9 +4,11 @@
 #include "art/menu.h"
 #include "core/choice_icons.h"
 #include "core/hint.h"
+#include "core/home.h"
 #include "core/texts/interface.h"
 #include "platform/storage/save_area.h"
 #include "support/buttons.h"
+#include "support/disk_faults.h"
 #include "support/play.h"
 
 namespace tw {
@@ -101,9 +103,9 @@ TEST(SettingsPanel, AResetNeedsAYesAndKeepsOnlyStarsOutfitsAndSettings) {
     play.frames(99);
     EXPECT_EQ(pony_files(play.disk.area).size(), 1);
     play.frames();
-    EXPECT_TRUE(pony_files(play.disk.area).empty());
-
+    // The restart's start-up finishes the reset.
     play.frames(5);
+    EXPECT_TRUE(pony_files(play.disk.area).empty());
     EXPECT_EQ(play.game().input.pointer(), pointer);
     play.tap(art::spr_mplay, 0);
     Game& game = play.game();
@@ -113,6 +115,77 @@ TEST(SettingsPanel, AResetNeedsAYesAndKeepsOnlyStarsOutfitsAndSettings) {
     EXPECT_EQ(game.rubins, 50);
     EXPECT_TRUE(game.p_hat_opened[2]);
     EXPECT_FALSE(game.enable_music);
+}
+
+/// A game with a pony in the street, and things that a reset keeps or clears, up to the reset's Yes.
+void up_to_a_reset(Play& play) {
+    play.start_in(Room::room_street);
+    Game& game = play.game();
+    game.money = 5000;
+    game.rubins = 50;
+    game.p_hat_opened[2] = game.p_cloth_opened[3] = true;
+    game.fur_opened[Piece::bed][1] = true;
+    game.cur_bucket = 2;
+    game.save_stats();
+    SCR_SaveCaveWork(game.saves, game);
+    SCR_SaveEnv(game);
+    SCR_SaveFur(game.saves, game);
+    play.enter(Room::room_menu);
+    play.tap(art::spr_msmall, settings_button);
+    play.tap(music_switch);
+    play.tap(art::smenu_spreset, 0);
+}
+
+void reset(Play& play) {
+    play.tap(ChoiceIcon::confirm);
+    play.frames(110);
+}
+
+/// The files that the launch finds hold either the whole old game or the whole reset one, never a mix, and what a
+/// reset keeps either way.
+bool found_old_or_reset_game(Play& play) {
+    const auto owns_bed = play.stored("saves/env.bin", "DATA", "fur_opened_01");
+    const auto money = play.stored("stats", "stat", "money"), room = play.stored("stats", "ROOM", "LASTROOM");
+    const std::size_t ponies = pony_files(play.disk.area).size();
+    const bool old = money == 5000 && room == 1 && ponies == 1 && owns_bed == 1;
+    const bool fresh = money == 200 && room == 0 && ponies == 0 && owns_bed == 0;
+    EXPECT_TRUE(old || fresh) << money << " coins, room " << room << ", " << ponies << " ponies, bed " << owns_bed;
+    EXPECT_EQ(play.stored("stats", "stat", "xpos"), 50);
+    EXPECT_EQ(play.stored("stats", "CAVE", "CurrentBucket"), 2);
+    EXPECT_EQ(play.stored("saves/env.bin", "DATA", "p_hat2"), 1);
+    EXPECT_EQ(play.stored("saves/env.bin", "DATA", "p_cloth3"), 1);
+    EXPECT_EQ(setting(play, "settings", "enable_music"), "0");
+    EXPECT_EQ(setting(play, "CORE", "reset"), "");
+    return fresh;
+}
+
+TEST(SettingsPanel, AResetKilledAtAnyStepLeavesTheOldGameOrTheResetOneWithWhatItKeeps) {
+    kill_at_each_step(up_to_a_reset, reset, [](Play& play, const std::vector<TakenStep>&, int kill) {
+        const bool fresh = found_old_or_reset_game(play);
+        if (kill == 0) EXPECT_TRUE(fresh);
+    });
+}
+
+TEST(SettingsPanel, AResetThatTheDiskRefusesIsCalledOffOrFinishedByTheNextLaunch) {
+    struct Refusal {
+        DiskStep step;
+        const char* file;
+        bool called_off;
+    };
+    for (const Refusal& refusal : {Refusal{DiskStep::rename, "/sets.ini", true},
+                                   {DiskStep::rename, "/env.bin", false},
+                                   {DiskStep::rename, "/stats", false},
+                                   {DiskStep::remove, ".pony", false}}) {
+        SCOPED_TRACE(refusal.file);
+        Play play;
+        up_to_a_reset(play);
+        refuse(play, refusal.step, refusal.file);
+        reset(play);
+        EXPECT_EQ(is_open(play.game(), PanelKind::settings), refusal.called_off);
+        play.quit();
+        play.launch();
+        EXPECT_EQ(found_old_or_reset_game(play), !refusal.called_off);
+    }
 }
 
 TEST(Tip, ReplacesTheLastAndClosesOnAReleaseOnceItHasSprungOpen) {

@@ -102,7 +102,9 @@ Placement default_placement(Piece piece) {
 }
 
 void SCR_SaveEnv(SaveArea& area, const Belongings& belongings, const HomeLayout& home, EnvMode mode) {
-    area.update(environment_file, [&](IniFile& file) {
+    // A reset keeps none of the old home: no places, tints or walls.
+    const auto save = mode == EnvMode::reset ? &SaveArea::rewrite : &SaveArea::update;
+    (area.*save)(environment_file, [&](IniFile& file) {
         const SectionWriter out(file, "DATA");
         for (int hat = 0; hat < hat_count; ++hat) out.number(numbered("p_hat", hat), belongings.p_hat_opened[hat]);
         for (int cloth = 0; cloth < cloth_count; ++cloth) {

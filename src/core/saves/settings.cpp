@@ -6,6 +6,7 @@ namespace tw {
 namespace {
 
 constexpr const char* settings_file = "sets.ini";
+constexpr const char* reset_mark = "reset";
 
 const char* language_code(std::string_view os_language) {
     return os_language == "ru" ? "RUS" : "ENG";
@@ -64,12 +65,29 @@ bool fs_get(SaveArea& area, SettingsCommand command, Settings& settings, std::st
         case SettingsCommand::write:
             area.update(settings_file, [&](IniFile& file) { write_settings(file, settings); });
             break;
-        case SettingsCommand::erase:
-            area.update(settings_file, erase_settings);
-            area.remove_folder("saves");
-            break;
     }
     return false;
+}
+
+bool mark_reset(SaveArea& area, const Settings& settings) {
+    const std::string before = area.read(settings_file).to_text();
+    area.update(settings_file, [&](IniFile& file) {
+        erase_settings(file);
+        write_settings(file, settings);
+        file.write_real("CORE", reset_mark, 1);
+    });
+    if (area.is_saved(settings_file)) return true;
+    // Left waiting, the mark could reach the disk with a later save and reset a game that goes on.
+    area.update(settings_file, [&](IniFile& file) { file = IniFile::parse(before).value_or(IniFile()); });
+    return false;
+}
+
+bool is_reset_marked(SaveArea& area) {
+    return area.read(settings_file).has("CORE", reset_mark);
+}
+
+void unmark_reset(SaveArea& area) {
+    area.update(settings_file, [](IniFile& file) { file.erase("CORE", reset_mark); });
 }
 
 void SCR_LoadLang(SaveArea& area, Settings& settings, std::string_view os_language) {

@@ -30,11 +30,16 @@ enum class SettingsCommand {
     check_first_run,  ///< Only answers.
     read,             ///< On a first run it first stores the defaults, in the language of the OS.
     write,            ///< Also marks the first run as done.
-    erase,            ///< Deletes the settings and the folder "saves", with the home and every pony.
 };
 
 /// The settings store. Only `check_first_run` has an answer, and only `read` needs the OS's two-letter language.
 bool fs_get(SaveArea& area, SettingsCommand command, Settings& settings, std::string_view os_language = {});
+
+/// The first write of a reset: the settings as `write` leaves them, once deleted, and a mark that the reset is under
+/// way until `unmark_reset`. False when the disk refuses it, and then nothing has changed.
+bool mark_reset(SaveArea& area, const Settings& settings);
+bool is_reset_marked(SaveArea& area);
+void unmark_reset(SaveArea& area);
 
 /// Sets `my_local` to the stored language, or to that of the OS when none is stored.
 void SCR_LoadLang(SaveArea& area, Settings& settings, std::string_view os_language);

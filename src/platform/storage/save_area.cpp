@@ -1,5 +1,6 @@
 #include "platform/storage/save_area.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -64,6 +65,13 @@ void SaveArea::update(const std::string& name, const std::function<void(IniFile&
     flush();
 }
 
+void SaveArea::rewrite(const std::string& name, const std::function<void(IniFile&)>& change) {
+    update(name, [&](IniFile& content) {
+        content = IniFile();
+        change(content);
+    });
+}
+
 void SaveArea::remove(const std::string& name) {
     mark_removed(name);
     flush();
@@ -88,6 +96,10 @@ bool SaveArea::exists(const std::string& name) const {
 bool SaveArea::is_saved(const std::string& name) const {
     const auto known = files_.find(name);
     return known == files_.end() || !known->second.unsaved;
+}
+
+bool SaveArea::is_all_saved() const {
+    return std::ranges::none_of(files_, [](const auto& entry) { return entry.second.unsaved; });
 }
 
 std::vector<std::string> SaveArea::list(const std::string& folder, std::string_view suffix) const {

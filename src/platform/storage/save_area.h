@@ -29,6 +29,8 @@ public:
     std::optional<IniFile> try_read(const std::string& name);
     /// Reads the file, lets `change` edit it and saves it, unless it came out the same.
     void update(const std::string& name, const std::function<void(IniFile&)>& change);
+    /// Like `update`, but `change` starts from an empty file, so nothing of the old content is kept.
+    void rewrite(const std::string& name, const std::function<void(IniFile&)>& change);
 
     void remove(const std::string& name);
     void remove_folder(const std::string& folder);
@@ -36,6 +38,8 @@ public:
     bool exists(const std::string& name) const;
     /// Whether the disk has the latest change of a file, which it may have refused and left waiting in memory.
     bool is_saved(const std::string& name) const;
+    /// Whether no change at all waits in memory for the disk.
+    bool is_all_saved() const;
     /// The bare names in a folder that end in `suffix`, sorted.
     std::vector<std::string> list(const std::string& folder, std::string_view suffix) const;
 

@@ -6,6 +6,7 @@
 
 #include "core/saves/environment.h"
 #include "core/saves/pony_file.h"
+#include "core/saves/reset.h"
 #include "core/saves/settings.h"
 #include "core/saves/stats.h"
 #include "platform/runtime/random.h"
@@ -162,8 +163,6 @@ TEST_F(SaveFormats, TheHomeSurvivesSavesMadeAwayFromItAndAResetKeepsOnlyHatsAndC
     EXPECT_EQ(loaded_home.pieces[Piece::lamp], home.pieces[Piece::lamp]);
     EXPECT_EQ(loaded_home.sections[3], home.sections[3]);
 
-    Settings settings;
-    fs_get(area, SettingsCommand::erase, settings);
     SCR_SaveEnv(area, furnished, {}, EnvMode::reset);
     EXPECT_EQ(load_home(loaded).pieces[Piece::lamp], default_placement(Piece::lamp));
     EXPECT_EQ(loaded, owned);
@@ -283,10 +282,10 @@ TEST_F(SaveFormats, TheCoreLanguageWinsAndAResetKeepsSettingsConsentAndConfigura
     EXPECT_EQ(settings, expected);
     EXPECT_EQ(settings.tr(text::STR_item[0]), "Soap");
 
-    fs_get(area, SettingsCommand::erase, settings);
-    EXPECT_THAT(flat("sets.ini"), EndsWith("[settings] "));
-    EXPECT_FALSE(area.exists("saves"));
-    fs_get(area, SettingsCommand::write, settings);
+    ASSERT_TRUE(mark_reset(area, settings));
+    finish_reset(area);
+    EXPECT_FALSE(area.exists("saves/a.pony"));
+    EXPECT_FALSE(is_reset_marked(area));
 
     Settings after;
     EXPECT_FALSE(launch(after, "ru"));
