@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -110,6 +111,9 @@ static_assert(
         return true;
     }(),
     "each kind has a line of its own in the stats file");
+
+static_assert(std::ranges::all_of(stock_kinds, [](const StockKind& kind) { return kind.frame < kind.sheet.frames(); }),
+              "each kind's picture is in its sheet");
 
 constexpr PerStock<int> new_game_stock() {
     PerStock<int> counts{};

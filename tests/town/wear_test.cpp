@@ -3,6 +3,7 @@
 #include "app/hud_buttons.h"
 #include "art/boutique.h"
 #include "art/wear.h"
+#include "core/saves/environment.h"
 #include "pony/pony.h"
 #include "support/moves.h"
 #include "support/play.h"
@@ -207,7 +208,7 @@ TEST(WardrobeMenu, PacksWhatIsOwnedAndOutlivesItsPony) {
     play.pony().destroy();
     play.tap(first_place);
     const auto icons = play.sprites(art::spr_ui_clothicons);
-    ASSERT_EQ(icons.size(), 30u);
+    ASSERT_EQ(std::ssize(icons), garment_count);
     EXPECT_EQ(icons[0].frame, 0);
     EXPECT_EQ(icons[0].at, first_place);
     EXPECT_EQ(icons[8].at.x, first_place.x);

@@ -44,6 +44,8 @@ struct Belongings {
 
     bool operator==(const Belongings&) const = default;
 };
+static_assert(hat_count <= std::ssize(decltype(Belongings::p_hat_opened){}) && garment_count <= cloth_count,
+              "every hat and garment has a flag of its own");
 
 /// Where a piece of furniture stands and how it is tinted.
 struct Placement {

@@ -71,7 +71,7 @@ void expect_safe(const Everything& all) {
     }
     for (const auto& [name, stored] : all.ponies) {
         const PonyRecord& pony = stored.record;
-        EXPECT_TRUE(within(pony.current_hat, -1, 37) && within(pony.current_shirt, -1, 31) &&
+        EXPECT_TRUE(within(pony.current_hat, -1, hat_count - 1) && within(pony.current_shirt, -1, cloth_count - 1) &&
                     within(pony.current_hair, 0, 9));
         EXPECT_TRUE(within(pony.pony_layer, 0, 4) && within(pony.Animation, 0, 10) && in_room(stored.last_place));
         EXPECT_TRUE(within(pony.year, 0, 2.5) && within(pony.Main_scale, 0.1, 2) && within(pony.pony_food, 0, 1000));
