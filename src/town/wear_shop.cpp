@@ -32,12 +32,24 @@ WearShop::WearShop(Game& owner, Vec2 at, const WearShopPlan& plan, std::span<boo
 
 void WearShop::on_gui(Canvas& canvas) {
     canvas.stretch(plan_.backdrop, 0, canvas.window());
-    canvas.sprite(plan_.preview, static_cast<int>(p_preview), {game.CW, game.CH},
-                  {.scale = {0.5 * game.AW, 0.5 * game.AH}});
+    draw_preview(canvas);
     draw_lines(canvas);
     run_shelves(canvas);
     run_corner_buttons(canvas);
     run_arrows(canvas);
+}
+
+void WearShop::draw_preview(Canvas& canvas) const {
+    const int frame = static_cast<int>(p_preview);
+    const Vec2 middle{game.CW, game.CH};
+    if (plan_.preview_foot == 0) {
+        canvas.sprite(plan_.preview, frame, middle, {.scale = {0.5 * game.AW, 0.5 * game.AH}});
+        return;
+    }
+    // As large as the narrower side allows, and lowered so that the foot stays on the stand.
+    const double scale = 0.5 * shelf_scale();
+    canvas.sprite(plan_.preview, frame, middle + Vec2{0, plan_.preview_foot * (0.5 * game.AH - scale)},
+                  {.scale = scale});
 }
 
 void WearShop::draw_lines(Canvas& canvas) const {

@@ -13,6 +13,10 @@ namespace tw {
 struct WearShopPlan {
     const Sheet& backdrop;
     const Sheet& preview;
+    /// How far below its origin the preview's foot is, when it stands on a stand of the backdrop: then it keeps its
+    /// shape in a window of any shape, its foot where the stretched stand is. At 0 it is stretched with the backdrop,
+    /// as a piece that a dummy of the backdrop wears must be.
+    double preview_foot = 0;
     std::span<const int> prices;       ///< One for each item on sale.
     std::span<const Text> captions{};  ///< The same, or none at all.
     Room exit;
@@ -44,6 +48,7 @@ public:
 private:
     static constexpr int maxShopPages = 4;
 
+    void draw_preview(Canvas& canvas) const;
     void draw_lines(Canvas& canvas) const;
     void run_shelves(Canvas& canvas);
     void run_slot(Canvas& canvas, std::size_t item, Vec2 place);

@@ -51,6 +51,7 @@ void draw_garment(Canvas& canvas, int garment, Vec2 at, double scale, bool owned
 constexpr WearShopPlan hat_shop{
     .backdrop = art::hat_shop_backdrop,
     .preview = art::spr_hat_sp,
+    .preview_foot = 236,
     .prices = p_hat_price,
     .captions = text::HatDesc,
     .exit = Room::room_street,

@@ -152,6 +152,30 @@ TEST(WearShop, EachSideFillsItsOuterShelfFirst) {
     }
 }
 
+TEST(WearShop, TheHatsHeadKeepsItsShapeOnItsPouffeWhileTheDummysPieceStretchesWithIt) {
+    for (const Vec2 window : {Vec2{800, 1080}, Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{1600, 500}}) {
+        for (const Shop& shop : {hats, clothes}) {
+            SCOPED_TRACE(testing::Message() << window.x << "x" << window.y << " " << shop.key);
+            Play play;
+            play.start_in(shop.room);
+            play.resize(window);
+            const Game& game = play.game();
+            const SpriteDraw preview = play.sprites(shop.preview).front();
+            EXPECT_EQ(preview.at.x, game.CW);
+            if (shop.room == Room::room_clothshop) {
+                // The dummy that wears it is part of the backdrop.
+                EXPECT_EQ(preview.look.scale.x, 0.5 * game.AW);
+                EXPECT_EQ(preview.look.scale.y, 0.5 * game.AH);
+                continue;
+            }
+            EXPECT_EQ(preview.look.scale.x, preview.look.scale.y);
+            EXPECT_LE(preview.look.scale.x, 0.5 * std::min(game.AW, game.AH));
+            // The pouffe's top is at 366 of the 500 rows of the backdrop, and the head's foot 236 below its origin.
+            EXPECT_NEAR(preview.at.y + 236 * preview.look.scale.y, 367 * game.AH, 2 * game.AH);
+        }
+    }
+}
+
 void open_wardrobe(Play& play, HudIcon which) {
     play.start_in(Room::room_game);
     play.frames(120);
