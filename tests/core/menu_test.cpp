@@ -188,6 +188,39 @@ TEST(SettingsPanel, AResetThatTheDiskRefusesIsCalledOffOrFinishedByTheNextLaunch
     }
 }
 
+TEST(SettingsPanel, WhatThePlayerMakesAfterAResetTheDiskHeldUpIsKept) {
+    // The disk will not delete the old pony's file, and the player plays on in the reset game before a quit.
+    for (const int launches_still_refusing : {0, 1}) {
+        SCOPED_TRACE(launches_still_refusing);
+        Play play;
+        up_to_a_reset(play);
+        const std::string old_pony = pony_files(play.disk.area).front();
+        refuse(play, DiskStep::remove, ".pony");
+        reset(play);
+        PonyRecord foal = test_pony(0.5, "Foal");
+        foal.my_random_id = "pony_nPONYfoal.pony";
+        SCR_Savepony(play.game().saves, PonyFileMode::create, foal, {4096, 2248});
+        play.game().money = 777;
+        play.game().save_stats();
+        play.quit();
+        for (int launch = 0; launch < launches_still_refusing; ++launch) {
+            play.launch();
+            refuse(play, DiskStep::remove, ".pony");
+            play.quit();
+        }
+
+        play.launch();
+        EXPECT_EQ(pony_files(play.disk.area), std::vector<std::string>{foal.my_random_id}) << old_pony;
+        EXPECT_EQ(play.stored("stats", "stat", "money"), 777);
+        EXPECT_EQ(play.stored("saves/env.bin", "DATA", "p_hat2"), 1);
+        EXPECT_EQ(play.stored("saves/env.bin", "DATA", "fur_opened_01"), 0);
+        play.quit();
+        play.launch();
+        EXPECT_EQ(setting(play, "CORE", "reset"), "");
+        EXPECT_EQ(pony_files(play.disk.area).size(), 1);
+    }
+}
+
 TEST(Tip, ReplacesTheLastAndClosesOnAReleaseOnceItHasSprungOpen) {
     constexpr Vec2 close{768, 275};
     Play play;

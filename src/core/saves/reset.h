@@ -9,13 +9,12 @@ class SaveArea;
 ///
 /// What a reset keeps is read back from the files that it rewrites: the hats and clothes from the environment, the
 /// stars and the bucket from the stats. Those are the same in the old files and in the reset ones, so each step gives
-/// the same files however often it is run, and the mark goes only once the disk has them all. A crash before the
-/// mark is on the disk leaves the old game whole; after it, the next launch runs every step again and ends with the
-/// whole reset.
+/// the same files however often it is run. A crash before the mark is on the disk leaves the old game whole; after
+/// it, the next launch runs every step again and ends with the whole reset. Once every step has been run, the mark
+/// names only the files that the disk refused, for a later launch to try again, and goes once there are none.
 void finish_reset(SaveArea& area);
 
-/// Lifts the mark of a finished reset as soon as the disk has taken all that it first refused. Until then a crash
-/// would leave the reset half done, for the next launch to finish again.
+/// Takes off the mark the files that the disk has taken since, and lifts it once none is left.
 void settle_reset(SaveArea& area);
 
 }  // namespace tw

@@ -86,8 +86,18 @@ bool is_reset_marked(SaveArea& area) {
     return area.read(settings_file).has("CORE", reset_mark);
 }
 
-void unmark_reset(SaveArea& area) {
-    area.update(settings_file, [](IniFile& file) { file.erase("CORE", reset_mark); });
+std::string read_reset_mark(SaveArea& area) {
+    return area.read(settings_file).read_string("CORE", reset_mark, "");
+}
+
+void store_reset_mark(SaveArea& area, std::string_view mark) {
+    area.update(settings_file, [&](IniFile& file) {
+        if (mark.empty()) {
+            file.erase("CORE", reset_mark);
+        } else {
+            file.write_string("CORE", reset_mark, mark);
+        }
+    });
 }
 
 void SCR_LoadLang(SaveArea& area, Settings& settings, std::string_view os_language) {

@@ -36,10 +36,13 @@ enum class SettingsCommand {
 bool fs_get(SaveArea& area, SettingsCommand command, Settings& settings, std::string_view os_language = {});
 
 /// The first write of a reset: the settings as `write` leaves them, once deleted, and a mark that the reset is under
-/// way until `unmark_reset`. False when the disk refuses it, and then nothing has changed.
+/// way until the reset is on the disk. False when the disk refuses it, and then nothing has changed.
 bool mark_reset(SaveArea& area, const Settings& settings);
 bool is_reset_marked(SaveArea& area);
-void unmark_reset(SaveArea& area);
+/// The mark as `mark_reset` or `store_reset_mark` left it; empty when there is none.
+std::string read_reset_mark(SaveArea& area);
+/// Replaces the mark; an empty one lifts it.
+void store_reset_mark(SaveArea& area, std::string_view mark);
 
 /// Sets `my_local` to the stored language, or to that of the OS when none is stored.
 void SCR_LoadLang(SaveArea& area, Settings& settings, std::string_view os_language);

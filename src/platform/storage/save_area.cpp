@@ -1,6 +1,5 @@
 #include "platform/storage/save_area.h"
 
-#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -96,10 +95,6 @@ bool SaveArea::exists(const std::string& name) const {
 bool SaveArea::is_saved(const std::string& name) const {
     const auto known = files_.find(name);
     return known == files_.end() || !known->second.unsaved;
-}
-
-bool SaveArea::is_all_saved() const {
-    return std::ranges::none_of(files_, [](const auto& entry) { return entry.second.unsaved; });
 }
 
 std::vector<std::string> SaveArea::list(const std::string& folder, std::string_view suffix) const {

@@ -38,8 +38,6 @@ public:
     bool exists(const std::string& name) const;
     /// Whether the disk has the latest change of a file, which it may have refused and left waiting in memory.
     bool is_saved(const std::string& name) const;
-    /// Whether no change at all waits in memory for the disk.
-    bool is_all_saved() const;
     /// The bare names in a folder that end in `suffix`, sorted.
     std::vector<std::string> list(const std::string& folder, std::string_view suffix) const;
 
