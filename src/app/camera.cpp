@@ -3,6 +3,7 @@
 #include "core/panel.h"
 #include "core/playfield.h"
 #include "core/ui.h"
+#include "house/door.h"
 #include "house/fixture.h"
 #include "pony/pony.h"
 
@@ -64,7 +65,11 @@ void glide_to_open_fridge(Game& game) {
 }  // namespace
 
 CameraRange camera_range(const Game& game) {
-    if (game.in(Room::room_game)) return {2486, 6828};
+    if (game.in(Room::room_game)) {
+        // A tall, narrow window shows so little of the house that its stop would leave the front door out of sight.
+        const double door_left = o_home_door::place.x + o_home_door::outline.left;
+        return {std::min(2486.0, door_left + game.W * game.view_scale / 2), 6828};
+    }
     const double spare = 609 * (1 - game.W / 1600);
     return {2562 - spare, 5329 + spare};
 }

@@ -62,7 +62,7 @@ void run_creation_code(Game& game, Room room) {
             game.create<o_menugame>();
             break;
         case Room::room_game:
-            game.create<o_home_door>({1975, 2110});
+            game.create<o_home_door>(o_home_door::place);
 
             game.create<o_home_hoseBASE>(o_home_hoseBASE::home_place);
             break;

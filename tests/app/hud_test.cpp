@@ -12,6 +12,7 @@
 #include "core/hint.h"
 #include "core/panel.h"
 #include "core/playfield.h"
+#include "house/door.h"
 #include "pony/pony.h"
 #include "support/moves.h"
 #include "support/play.h"
@@ -129,6 +130,19 @@ TEST(TravelButtons, NoWindowIsSoWideThatTheCameraCannotReachTheExits) {
         play.game().camera.x = 0;
         play.frames();
         EXPECT_EQ(exits_shown(play), std::vector{home}) << width;
+    }
+}
+
+TEST(TravelButtons, NoWindowIsSoNarrowThatTheFrontDoorIsOutOfSight) {
+    for (const Vec2 window : {Vec2{800, 500}, Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{800, 1080}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Play play({.window = window});
+        play.start_in(Room::room_game);
+        play.grab(play.pony());
+        play.carry_to({2050, 2200});
+        play.release();
+        EXPECT_TRUE(play.until([&] { return play.shows(door); }, seconds(2)));
+        EXPECT_LE(play.game().visible_area().left, o_home_door::place.x + o_home_door::outline.left);
     }
 }
 
