@@ -162,7 +162,9 @@ bool found_old_or_reset_game(Play& play) {
 TEST(SettingsPanel, AResetKilledAtAnyStepLeavesTheOldGameOrTheResetOneWithWhatItKeeps) {
     kill_at_each_step(up_to_a_reset, reset, [](Play& play, const std::vector<TakenStep>&, int kill) {
         const bool fresh = found_old_or_reset_game(play);
-        if (kill == 0) EXPECT_TRUE(fresh);
+        if (kill == 0) {
+            EXPECT_TRUE(fresh);
+        }
     });
 }
 

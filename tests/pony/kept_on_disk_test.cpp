@@ -46,7 +46,9 @@ TEST(Hatch, AKillAtAnyStepGivesTheFoalForItsEggOrNeither) {
         } else {
             EXPECT_EQ(foals, spent);
         }
-        if (kill == 0) EXPECT_EQ(foals, 1);
+        if (kill == 0) {
+            EXPECT_EQ(foals, 1);
+        }
     });
 }
 
@@ -90,7 +92,9 @@ TEST(Release, AKillAtAnyStepTakesThePriceOnlyWithThePony) {
         } else {
             EXPECT_EQ(released, paid);
         }
-        if (kill == 0) EXPECT_TRUE(released && paid);
+        if (kill == 0) {
+            EXPECT_TRUE(released && paid);
+        }
     });
 }
 
