@@ -36,7 +36,9 @@ void expect_clear_rows(const std::vector<Draw>& layer, const std::string& where)
     const NeedRows rows = need_rows(layer);
     ASSERT_EQ(rows.icons.size(), 4u) << where;
     for (std::size_t row = 0; row < rows.icons.size(); ++row) {
-        if (row > 0) EXPECT_FALSE(rows.icons[row].overlaps(rows.icons[row - 1])) << where << ", rows " << row;
+        if (row > 0) {
+            EXPECT_FALSE(rows.icons[row].overlaps(rows.icons[row - 1])) << where << ", rows " << row;
+        }
         for (const Rect& bar : rows.bars) EXPECT_FALSE(rows.icons[row].overlaps(bar)) << where << ", icon " << row;
     }
 }
