@@ -129,7 +129,7 @@ TEST(WorkshopLayout, TheStrengthBarLiesWithinItsRugInAnyWindow) {
         Play play({.window = window});
         play.start_in(Room::room_work);
         ASSERT_TRUE(play.until([&] { return play.shows(art::work_bench); }, 130));
-        const SpriteDraw& backdrop = play.sprites(art::work_backdrop).at(0);
+        const SpriteDraw backdrop = play.sprites(art::work_backdrop).at(0);
         const Scale stretch = backdrop.look.scale;
         const Rect plate =
             Rect{rug.left * stretch.x, rug.top * stretch.y, rug.right * stretch.x, rug.bottom * stretch.y}.moved(
