@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "art/creation.h"
 #include "art/hud.h"
 #include "art/menu.h"
@@ -134,21 +136,26 @@ TEST(Creation, AnEggIsSpentOnlyWhenItHatchesAndItsFoalWaitsAtHome) {
     EXPECT_EQ(game.count<o_pony>(), 3);
 }
 
-TEST(Creation, TheEggsBackButtonKeepsOffTheSlidersInEveryWindow) {
+TEST(Creation, TheEggsBackButtonKeepsOffTheSlidersAndItsSizeInEveryWindow) {
     const auto drawn_box = [](const SpriteDraw& drawn) {
         const Rect inked = drawn.sheet->bounds(drawn.frame);
         const Scale scale = drawn.look.scale;
         return Rect{inked.left * scale.x, inked.top * scale.y, inked.right * scale.x, inked.bottom * scale.y}.moved(
             drawn.at);
     };
-    for (const Vec2 window : {Vec2{800, 500}, Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{800, 1080}}) {
+    std::optional<double> share_of_height;  // as large against the window's height as in the first window
+    for (const Vec2 window : {Vec2{800, 500}, Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{800, 1080}, Vec2{1080, 1920}}) {
         Play play({.window = window});
         play.start_in(Room::room_game);
         play.game().create<o_create_pony>().from_egg = true;
         play.frames();
 
         const Rect back = drawn_box(play.sprites(art::spr_msmall, exit_button).at(0));
-        EXPECT_TRUE((Rect{0, 0, window.x, window.y}.contains(back.centre()))) << window.x << "x" << window.y;
+        const Rect whole_window{0, 0, window.x, window.y};
+        EXPECT_TRUE(whole_window.contains({back.left, back.top}) && whole_window.contains({back.right, back.bottom}))
+            << window.x << "x" << window.y;
+        if (!share_of_height) share_of_height = back.height() / window.y;
+        EXPECT_NEAR(back.height() / window.y, *share_of_height, 0.001) << window.x << "x" << window.y;
         std::vector<SpriteDraw> sliders = play.sprites(art::SPCreatingPonyHud1);
         for (const SpriteDraw& part : play.sprites(art::creation_stage, 1)) sliders.push_back(part);  // their tray
         for (const SpriteDraw& part : play.sprites(art::SPSlider)) sliders.push_back(part);

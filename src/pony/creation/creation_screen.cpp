@@ -89,10 +89,11 @@ void o_create_pony::run_editor(const Form& form) {
         switch_to(Mode::confirmation);
     if (released_on(ChoiceIcon::name, name_line, {form.middle.x, bottom_row})) switch_to(Mode::keyboard);
 
-    // Measured by the narrower of the window's two scales, or a tall window would lay it over the sliders.
+    // Placed by the narrower of the window's two scales, or a tall window would lay it over the sliders; sized by the
+    // height, as the other buttons are, so that it stays as easy to press.
     const double corner = std::min(game.AW, game.AH);
     const Vec2 cancel{84 * corner, game.H - 84 * corner};
-    if (from_egg && pressed(game, form.canvas, {art::spr_msmall, exit_frame, cancel, 0.5 * corner, 0.6 * corner})) {
+    if (from_egg && pressed(game, form.canvas, {art::spr_msmall, exit_frame, cancel, 0.5 * game.AH, 0.6 * game.AH})) {
         destroy();
     }
 }
