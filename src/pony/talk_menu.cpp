@@ -69,7 +69,11 @@ void o_dial::on_gui(Canvas& canvas) {
 }
 
 double o_dial::right_edge() const {
-    return dial_pos.x + hover_zoom * row_width * game.AW;
+    // The row under the pointer reaches furthest: to the end of its card, or, in a tall window, which grows the badges
+    // with its height, to the rim of its badge.
+    const double card_end = art::talk_card.bounds(0).right * game.AW;
+    const double badge_end = badge_at * game.AW + art::talk_topics.bounds(0).right * game.AH;
+    return dial_pos.x + hover_zoom * std::max(card_end, badge_end);
 }
 
 void o_dial::answer(std::size_t topic) {

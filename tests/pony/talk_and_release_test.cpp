@@ -185,6 +185,26 @@ TEST(Talk, EveryQuestionStaysOnItsCardClearOfItsBadgeAndAllAreSetAlike) {
     }
 }
 
+TEST(Talk, AnswersBeginPastTheRowUnderThePointerInEveryWindow) {
+    for (const Vec2 window : {Vec2{800, 500}, Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{800, 1080}}) {
+        Play play({.window = window});
+        focus_on_one_of_two(play);
+        Game& game = play.game();
+        play.tap(HudIcon::talk);
+        for (int hovered = 0; hovered < 6; ++hovered) {
+            play.move_to({100 * game.AW, (135 + 48 * hovered) * game.AH});
+            const double answers_begin = game.first<o_dial>()->right_edge();
+            for (const auto& sheet : {std::cref(art::talk_card), std::cref(art::talk_topics)}) {
+                for (const SpriteDraw& drawn : play.sprites(sheet.get())) {
+                    const double end = drawn.at.x + drawn.sheet->bounds(drawn.frame).right * drawn.look.scale.x;
+                    EXPECT_LE(end, answers_begin)
+                        << sheet.get().name << " in " << window.x << "x" << window.y << ", hovering row " << hovered;
+                }
+            }
+        }
+    }
+}
+
 TEST(Talk, EveryOpeningOffersAWordingOfEachTopic) {
     for (const char* language : {"en", "ru"}) {
         Play play({.language = language});
