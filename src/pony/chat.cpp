@@ -1,8 +1,5 @@
 #include "pony/chat.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "core/panel.h"
 #include "pony/pony.h"
 #include "pony/talk_menu.h"
@@ -13,18 +10,6 @@ namespace {
 constexpr double FontChat = 26;         // in pixels, in a window up to 800 tall: large enough for a child to read
 constexpr double settled_height = 121;  // of the newest bubble, above the window's bottom edge
 constexpr double stack_spread = 1.6;    // the lines stand this much further apart than they rise, so as not to touch
-
-/// The panels that a bubble waits behind, unseen but ageing. It lies under them, so it would peep out past their edges:
-/// out between the wardrobe's shelves, past the fridge's door, under the inventory's cupboard.
-constexpr PanelKind panels_over_bubbles[] = {PanelKind::video_offer, PanelKind::furniture_menu, PanelKind::wardrobe,
-                                             PanelKind::fridge, PanelKind::inventory};
-
-bool hidden_by_a_panel(Game& game) {
-    for (const Panel& panel : game.all<Panel>()) {
-        if (std::ranges::find(panels_over_bubbles, panel.kind) != std::end(panels_over_bubbles)) return true;
-    }
-    return false;
-}
 
 /// Bubbles, their words and their stack grow with a window taller than 800.
 double window_growth(const Game& game) {
@@ -82,7 +67,12 @@ void o_chat::on_step() {
 }
 
 void o_chat::on_gui(Canvas& canvas) {
-    if (hidden_by_a_panel(game)) return;
+    // A bubble waits unseen but ageing behind these panels. It lies under them, so it would peep out past their edges:
+    // out between the wardrobe's shelves, past the fridge's door, under the inventory's cupboard.
+    if (is_open(game, PanelKind::video_offer, PanelKind::furniture_menu, PanelKind::wardrobe, PanelKind::fridge,
+                PanelKind::inventory)) {
+        return;
+    }
 
     const double growth = window_growth(game);
     const double padding = 18 * growth, half_height = 17 * growth;

@@ -59,12 +59,15 @@ o_dial::o_dial(Game& owner, Vec2 at, Handle<o_pony> pony)
 
 void o_dial::on_gui(Canvas& canvas) {
     const double width = row_width * game.AW, half_height = 24 * game.AH;
-    const double size = words_size(game, canvas, p_questions);
+    if (sized_for_ != game.window) {
+        words_size_ = words_size(game, canvas, p_questions);
+        sized_for_ = game.window;
+    }
     Vec2 row = dial_pos;
     for (std::size_t topic = 0; topic < p_questions.size(); ++topic, row.y += dial_ost_y) {
         const Hit hit = SHSelR(game, Rect{0, -half_height, width, half_height}.moved(row));
         if (hit == Hit::held) answer(topic);
-        draw_question(game, canvas, row, static_cast<int>(topic), p_questions[topic], size, hit);
+        draw_question(game, canvas, row, static_cast<int>(topic), p_questions[topic], words_size_, hit);
     }
 }
 

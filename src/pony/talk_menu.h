@@ -25,8 +25,10 @@ private:
     Handle<o_pony> instigator;                    ///< The pony that is asked.
     std::array<std::string_view, 6> p_questions;  ///< The wordings picked for this opening.
     std::string name_answer_;
-    Vec2 dial_pos;      ///< The left end of the first row,
-    double dial_ost_y;  ///< and the step to the next.
+    Vec2 dial_pos;           ///< The left end of the first row,
+    double dial_ost_y;       ///< and the step to the next.
+    double words_size_ = 0;  ///< Of every question, measured anew only when the window changes,
+    Vec2 sized_for_{};       ///< as it was then.
 
     Timer answ_lock{this, [] {}};  ///< While it runs, no further answer comes.
     Timer name_lookup_{this, [this] { learn_name(); }};

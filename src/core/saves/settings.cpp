@@ -82,10 +82,6 @@ bool mark_reset(SaveArea& area, const Settings& settings) {
     return false;
 }
 
-bool is_reset_marked(SaveArea& area) {
-    return area.read(settings_file).has("CORE", reset_mark);
-}
-
 std::string read_reset_mark(SaveArea& area) {
     return area.read(settings_file).read_string("CORE", reset_mark, "");
 }

@@ -38,7 +38,6 @@ bool fs_get(SaveArea& area, SettingsCommand command, Settings& settings, std::st
 /// The first write of a reset: the settings as `write` leaves them, once deleted, and a mark that the reset is under
 /// way until the reset is on the disk. False when the disk refuses it, and then nothing has changed.
 bool mark_reset(SaveArea& area, const Settings& settings);
-bool is_reset_marked(SaveArea& area);
 /// The mark as `mark_reset` or `store_reset_mark` left it; empty when there is none.
 std::string read_reset_mark(SaveArea& area);
 /// Replaces the mark; an empty one lifts it.

@@ -285,7 +285,7 @@ TEST_F(SaveFormats, TheCoreLanguageWinsAndAResetKeepsSettingsConsentAndConfigura
     ASSERT_TRUE(mark_reset(area, settings));
     finish_reset(area);
     EXPECT_FALSE(area.exists("saves/a.pony"));
-    EXPECT_FALSE(is_reset_marked(area));
+    EXPECT_EQ(read_reset_mark(area), "");
 
     Settings after;
     EXPECT_FALSE(launch(after, "ru"));
